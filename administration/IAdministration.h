@@ -1,0 +1,67 @@
+#ifndef VORLANCE_IADMINISTRATION_H
+#define VORLANCE_IADMINISTRATION_H
+
+#include "model/IPersonnage.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vorlance
+{
+
+class IDossier;
+
+// Dossiers of one administration, by character name. Entries may be empty.
+typedef std::map<std::string, IDossier*> TableDossiers;
+
+// The rules engine of one faction. Every change to a character goes through
+// one of these operations, named by the dossier (the character's name). A
+// refusal the user must hear about is a std::logic_error carrying the French
+// message; a refusal for want of PA or at a limit is silent.
+class IAdministration
+{
+public:
+    virtual ~IAdministration() {}
+
+    virtual void SaveBDDDossiers() = 0;
+    virtual void CreateDossier(const std::string& sNom) = 0;
+    virtual void SupprimerDossier(const std::string& sNom) = 0;
+    virtual IDossier* GetDossier(const std::string& sNom) = 0;
+    virtual TableDossiers& GetDossiers() = 0;
+    virtual TablePouvoirs& GetPouvoirs() = 0;
+    virtual TableTalents& GetTalents() = 0;
+    virtual std::vector<std::string>& GetSuperieurs() = 0;
+
+    // n is always the size of the step, in half levels or ranks.
+    virtual void AugmenterCaracteristique(std::string sDossier, unsigned n, std::string sCaracteristique) = 0;
+    virtual void AugmenterPouvoir(std::string sDossier, unsigned n, std::string sPouvoir) = 0;
+    virtual void AugmenterTalent(std::string sDossier, unsigned n, std::string sTalent) = 0;
+    virtual void AugmenterPP(std::string sDossier, unsigned n) = 0;
+    virtual void DiminuerCaracteristique(std::string sDossier, unsigned n, std::string sCaracteristique) = 0;
+    virtual void DiminuerPouvoir(std::string sDossier, unsigned n, std::string sPouvoir) = 0;
+    virtual void DiminuerTalent(std::string sDossier, unsigned n, std::string sTalent) = 0;
+    virtual void DiminuerPP(std::string sDossier, unsigned n) = 0;
+    virtual void AjouterPouvoir(std::string sDossier, std::string sPouvoir) = 0;
+    virtual void EnleverPouvoir(std::string sDossier, std::string sPouvoir) = 0;
+    virtual void AjouterTalent(std::string sDossier, std::string sTalent) = 0;
+    virtual void EnleverTalent(std::string sDossier, std::string sTalent) = 0;
+
+    // Maxima by grade; 100000 in no-limit mode.
+    virtual unsigned NiveauMaxTalent(unsigned nGrade, const std::string& sType) = 0;
+    virtual unsigned NiveauMaxPouvoir(unsigned nGrade) = 0;
+    virtual unsigned NiveauMaxCaracteristique(unsigned nGrade, const std::string& sCaracteristique) = 0;
+    virtual unsigned PPMax(unsigned nGrade) = 0;
+
+    // Names of the powers of the dossier whose condition no longer holds.
+    virtual std::vector<std::string> PouvoirsHorsCondition(const std::string& sDossier) = 0;
+
+    virtual void ChargerBDD() = 0;
+    virtual void SetNoLimit(bool bNoLimit) = 0;
+    virtual bool IsNoLimit() = 0;
+    virtual std::string GetNom() = 0;
+};
+
+} // namespace vorlance
+
+#endif

@@ -1,0 +1,64 @@
+#ifndef VORLANCE_DOSSIER_H
+#define VORLANCE_DOSSIER_H
+
+#include "model/IDossier.h"
+#include "model/Personnage.h"
+
+#include <string>
+
+namespace vorlance
+{
+
+class Dossier : public IDossier
+{
+public:
+    // The character is copied; the dossier never keeps the caller's object.
+    Dossier(int nPA, const IPersonnage& personnage);
+    Dossier(int nPA, int nPASecondaire, int nPAConv, const IPersonnage& personnage);
+    Dossier(const Dossier&) = delete;
+    Dossier& operator=(const Dossier&) = delete;
+    ~Dossier() override;
+
+    int GetPA() const override;
+    void DiminuerPA(int n) override;
+    void AugmenterPA(int n) override;
+    int GetPASecondaire() const override;
+    void DiminuerPASecondaire(int n) override;
+    void AugmenterPASecondaire(int n) override;
+    int GetPAConv() const override;
+    void DiminuerPAConv(int n) override;
+    void AugmenterPAConv(int n) override;
+    int GetReservePA() const override;
+    IPersonnage* GetPersonnage() override;
+    const IPersonnage* GetPersonnage() const override;
+    void SetPersonnage(const IPersonnage& personnage) override;
+    int GetGrade() const override;
+    std::string GetSuperieur() const override;
+    void SetGrade(int nGrade) override;
+    void SetSuperieur(std::string sSuperieur) override;
+    void ConvertirPASecondaires() override;
+    unsigned GetPADepenses() const override;
+    void SetGradeAutomatique(bool bAutomatique) override;
+    void AjouterNotes(std::string sNotes) override;
+    void SetNotes(std::string sNotes) override;
+    std::string GetNotes() const override;
+
+    // Grade from the PA spent plus the PA left, when the grade is automatic.
+    virtual void MettreAJourGrade();
+
+protected:
+    Personnage mPersonnage;
+    int mnPA;
+    int mnPASecondaire;
+    int mnPAConv;
+    int mnGrade;
+    int mnGradeMin;
+    int mnGradeMax;
+    std::string msSuperieur;
+    bool mbGradeAutomatique;
+    std::string msNotes;
+};
+
+} // namespace vorlance
+
+#endif

@@ -1,0 +1,322 @@
+#include "recordfiles/BDDParser.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorlance
+{
+
+namespace
+{
+
+const char kEchappement = '\\';
+
+// Key of a row for the look-up index: each value prefixed by its length, so
+// that no field text can make two different rows share a key.
+bool CleDeLigne(const std::vector<std::string>& ligne, const std::vector<int>& colonnes, std::string& cle)
+{
+    cle.clear();
+    for (int colonne : colonnes)
+    {
+        if (colonne < 0 || static_cast<std::size_t>(colonne) >= ligne.size())
+            return false;
+        const std::string& valeur = ligne[static_cast<std::size_t>(colonne)];
+        cle += std::to_string(valeur.size());
+        cle += ':';
+        cle += valeur;
+    }
+    return true;
+}
+
+std::string MessageSysteme(const std::string& action, const std::string& fichier, int erreur)
+{
+    return action + " " + fichier + " : " + std::strerror(erreur);
+}
+
+// Writes the whole buffer, retrying after interruptions and short writes.
+bool EcrireTout(int fd, const std::string& contenu)
+{
+    const char* p = contenu.data();
+    std::size_t reste = contenu.size();
+    while (reste > 0)
+    {
+        const ssize_t n = ::write(fd, p, reste);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        reste -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string Dossier(const std::string& fichier)
+{
+    const std::string::size_type pos = fichier.find_last_of('/');
+    if (pos == std::string::npos)
+        return ".";
+    if (pos == 0)
+        return "/";
+    return fichier.substr(0, pos);
+}
+
+} // namespace
+
+BDDParser::BDDParser(const std::string& fileName)
+    : msNomFichier(fileName), mbIndexValide(false)
+{
+    Lire();
+}
+
+BDDParser::~BDDParser() = default;
+
+void BDDParser::Lire()
+{
+    // Only a regular file is read: a directory or anything else in its place
+    // reads as zero rows.
+    struct stat info;
+    if (::stat(msNomFichier.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    std::ifstream entree(msNomFichier, std::ios::binary);
+    if (!entree)
+        return;
+    std::ostringstream tampon;
+    tampon << entree.rdbuf();
+    if (entree.bad())
+        return;
+    std::string contenu = tampon.str();
+
+    std::string::size_type debut = 0;
+    if (contenu.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        debut = 3;
+    while (debut < contenu.size())
+    {
+        std::string::size_type fin = contenu.find('\n', debut);
+        if (fin == std::string::npos)
+            fin = contenu.size();
+        std::string::size_type finLigne = fin;
+        // A carriage return written by the program is always escaped: a bare
+        // one before the line end comes from a CRLF file.
+        if (finLigne > debut && contenu[finLigne - 1] == '\r')
+            --finLigne;
+        if (finLigne > debut)
+            mvLignes.push_back(DecoderLigne(contenu.substr(debut, finLigne - debut)));
+        debut = fin + 1;
+    }
+}
+
+std::string BDDParser::EncoderLigne(const std::vector<std::string>& values)
+{
+    if (values.size() == 1 && values[0].empty())
+        return "\\e";
+    std::string ligne;
+    for (std::size_t i = 0; i < values.size(); ++i)
+    {
+        if (i > 0)
+            ligne += ';';
+        for (char c : values[i])
+        {
+            switch (c)
+            {
+            case '\\': ligne += "\\\\"; break;
+            case ';': ligne += "\\;"; break;
+            case '\n': ligne += "\\n"; break;
+            case '\r': ligne += "\\r"; break;
+            default: ligne += c; break;
+            }
+        }
+    }
+    return ligne;
+}
+
+std::vector<std::string> BDDParser::DecoderLigne(const std::string& line)
+{
+    std::vector<std::string> champs(1);
+    for (std::string::size_type i = 0; i < line.size(); ++i)
+    {
+        const char c = line[i];
+        if (c == ';')
+        {
+            champs.emplace_back();
+            continue;
+        }
+        if (c != kEchappement || i + 1 == line.size())
+        {
+            champs.back() += c;
+            continue;
+        }
+        const char suivant = line[++i];
+        switch (suivant)
+        {
+        case '\\': champs.back() += '\\'; break;
+        case ';': champs.back() += ';'; break;
+        case 'n': champs.back() += '\n'; break;
+        case 'r': champs.back() += '\r'; break;
+        case 'e': break;
+        default:
+            // Not one of ours (a file typed by hand): keep both characters.
+            champs.back() += c;
+            champs.back() += suivant;
+            break;
+        }
+    }
+    return champs;
+}
+
+unsigned BDDParser::GetValidLineCount() const
+{
+    return static_cast<unsigned>(mvLignes.size());
+}
+
+std::vector<std::string> BDDParser::GetLineValues(unsigned row) const
+{
+    if (row >= mvLignes.size())
+        return std::vector<std::string>();
+    return mvLignes[row];
+}
+
+void BDDParser::SetLineValues(unsigned row, const std::vector<std::string>& values)
+{
+    if (row >= mvLignes.size())
+    {
+        if (values.empty())
+            return;
+        mvLignes.push_back(values);
+        // Appending keeps the index right: add the new row's key.
+        if (mbIndexValide)
+        {
+            std::string cle;
+            if (CleDeLigne(values, mvColonnesIndex, cle))
+                ++mmIndex[cle];
+        }
+        return;
+    }
+    mvLignes[row] = values;
+    InvaliderIndex();
+}
+
+bool BDDParser::FindLineValues(std::vector<std::string>& values, std::vector<int>& columns)
+{
+    if (values.size() != columns.size())
+        return false;
+    if (!mbIndexValide || mvColonnesIndex != columns)
+    {
+        mmIndex.clear();
+        mvColonnesIndex = columns;
+        std::string cle;
+        for (const std::vector<std::string>& ligne : mvLignes)
+            if (!ligne.empty() && CleDeLigne(ligne, columns, cle))
+                ++mmIndex[cle];
+        mbIndexValide = true;
+    }
+    std::string cle;
+    for (const std::string& valeur : values)
+    {
+        cle += std::to_string(valeur.size());
+        cle += ':';
+        cle += valeur;
+    }
+    return mmIndex.find(cle) != mmIndex.end();
+}
+
+std::vector<std::vector<std::string>> BDDParser::GetBDD() const
+{
+    std::vector<std::vector<std::string>> lignes;
+    lignes.reserve(mvLignes.size());
+    for (const std::vector<std::string>& ligne : mvLignes)
+        if (!ligne.empty())
+            lignes.push_back(ligne);
+    return lignes;
+}
+
+void BDDParser::SetBDD(const std::vector<std::vector<std::string>>& rows)
+{
+    mvLignes = rows;
+    InvaliderIndex();
+}
+
+bool BDDParser::Write()
+{
+    msErreur.clear();
+    std::string contenu;
+    for (const std::vector<std::string>& ligne : mvLignes)
+    {
+        if (ligne.empty())
+            continue;
+        contenu += EncoderLigne(ligne);
+        contenu += '\n';
+    }
+
+    // Write next to the target, sync, then rename over it: an interrupted
+    // write leaves either the old file or the new one, never a truncated one.
+    const std::string temporaire = msNomFichier + ".tmp";
+    const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+    {
+        msErreur = MessageSysteme("Impossible de créer le fichier", temporaire, errno);
+        return false;
+    }
+    if (!EcrireTout(fd, contenu) || ::fsync(fd) != 0)
+    {
+        msErreur = MessageSysteme("Impossible d'écrire le fichier", temporaire, errno);
+        ::close(fd);
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    if (::close(fd) != 0)
+    {
+        msErreur = MessageSysteme("Impossible d'écrire le fichier", temporaire, errno);
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    if (::rename(temporaire.c_str(), msNomFichier.c_str()) != 0)
+    {
+        msErreur = MessageSysteme("Impossible de remplacer le fichier", msNomFichier, errno);
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dossier = ::open(Dossier(msNomFichier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dossier >= 0)
+    {
+        ::fsync(dossier);
+        ::close(dossier);
+    }
+
+    // Blanked rows are gone from the file: drop them from memory too.
+    std::vector<std::vector<std::string>> lignes;
+    lignes.reserve(mvLignes.size());
+    for (std::vector<std::string>& ligne : mvLignes)
+        if (!ligne.empty())
+            lignes.push_back(std::move(ligne));
+    mvLignes.swap(lignes);
+    InvaliderIndex();
+    return true;
+}
+
+std::string BDDParser::GetErreur() const
+{
+    return msErreur;
+}
+
+const std::string& BDDParser::GetNomFichier() const
+{
+    return msNomFichier;
+}
+
+void BDDParser::InvaliderIndex()
+{
+    mbIndexValide = false;
+    mmIndex.clear();
+}
+
+} // namespace vorlance

@@ -1,0 +1,95 @@
+#ifndef VORLANCE_BDDPARSER_H
+#define VORLANCE_BDDPARSER_H
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vorlance
+{
+
+// A record file: rows of text fields, one row per line, ";" between fields.
+//
+// On disk the file is UTF-8 text. A field may hold any bytes: ";", line
+// breaks, carriage returns and the escape character "\" are escaped on write
+// ("\;", "\n", "\r", "\\") and unescaped on read, so no field can ever split
+// or lose a row. A row made of a single empty field is written "\e" so that
+// it is not taken for a blank line.
+//
+// Reading is tolerant: CRLF line ends, a UTF-8 byte-order mark, blank lines
+// and a last line without a line end are accepted; a file that is missing or
+// cannot be read (or a directory in its place) reads as zero rows.
+//
+// Nothing reaches the disk before Write(), which writes a temporary file next
+// to the target, syncs it and renames it over the target, so an interrupted
+// write leaves either the old file or the new one, whole. The destructor
+// writes nothing.
+//
+// Blanked rows: SetLineValues(row, {}) empties a row but keeps its index until
+// the next Write(), so a loop that blanks rows while walking them by index
+// sees every row once. A blanked row reads as an empty field list, is left out
+// of GetBDD() and is not written.
+class BDDParser
+{
+public:
+    explicit BDDParser(const std::string& fileName);
+    ~BDDParser();
+
+    BDDParser(const BDDParser&) = delete;
+    BDDParser& operator=(const BDDParser&) = delete;
+
+    // Number of row indices, blanked rows included (they keep their index
+    // until Write()).
+    unsigned GetValidLineCount() const;
+
+    // The fields of the row; empty for a blanked row or an index out of range.
+    std::vector<std::string> GetLineValues(unsigned row) const;
+
+    // Replaces the row; row == GetValidLineCount() appends; an empty list
+    // blanks the row. An index past the end appends as well.
+    void SetLineValues(unsigned row, const std::vector<std::string>& values);
+
+    // True when some row holds values[k] in column columns[k] for every k
+    // (exact comparison). Repeated look-ups on the same columns are served by
+    // an index built on the first one.
+    bool FindLineValues(std::vector<std::string>& values, std::vector<int>& columns);
+
+    // Every row that is not blanked, in order.
+    std::vector<std::vector<std::string>> GetBDD() const;
+
+    // Replaces all rows.
+    void SetBDD(const std::vector<std::vector<std::string>>& rows);
+
+    // Writes the rows (blanked ones left out) atomically. Returns false when
+    // the file could not be written; the file on disk is then untouched.
+    // After a successful write, blanked rows are dropped from memory too.
+    bool Write();
+
+    // The last error of Write(), in French; empty after a success.
+    std::string GetErreur() const;
+
+    const std::string& GetNomFichier() const;
+
+    // Encoding of one row as one line (without line end), and back.
+    static std::string EncoderLigne(const std::vector<std::string>& values);
+    static std::vector<std::string> DecoderLigne(const std::string& line);
+
+private:
+    void Lire();
+    void InvaliderIndex();
+
+    std::string msNomFichier;
+    std::vector<std::vector<std::string>> mvLignes;
+    std::string msErreur;
+
+    // Index of FindLineValues: for one set of columns, the joined key of every
+    // row. Rebuilt whenever the rows change.
+    std::vector<int> mvColonnesIndex;
+    std::unordered_map<std::string, std::size_t> mmIndex;
+    bool mbIndexValide;
+};
+
+} // namespace vorlance
+
+#endif
