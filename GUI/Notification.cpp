@@ -1,0 +1,10 @@
+#include "GUI/Notification.h"
+
+#include <QMessageBox>
+
+void NotifierParBoite(QWidget* pParent, const QString& sTitre, const QString& sTexte)
+{
+    QMessageBox::information(pParent, sTitre, sTexte, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+FonctionNotification Notifier = &NotifierParBoite;

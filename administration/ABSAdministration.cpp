@@ -1,0 +1,675 @@
+#include "administration/ABSAdministration.h"
+
+#include "administration/BaseDeDonnees.h"
+#include "model/ConditionFactory.h"
+#include "model/ICaracteristique.h"
+#include "model/ICondition.h"
+#include "model/IDossier.h"
+#include "model/Personnage.h"
+#include "model/Pouvoir.h"
+#include "model/Talent.h"
+#include "recordfiles/BDDParser.h"
+#include "recordfiles/StringTools.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace vorlance
+{
+
+namespace
+{
+
+const unsigned SANS_LIMITE = 100000;
+
+// Who to tell when the talent bookkeeping goes wrong.
+const char* const CONTACT_MAINTENANCE = "l'equipe de maintenance de Talmor";
+
+template <typename Table>
+void Liberer(Table& table)
+{
+    for (auto& entree : table)
+    {
+        delete entree.second;
+        entree.second = nullptr;
+    }
+    table.clear();
+}
+
+// Costs and steps are compared in 64 bits so that a large step can never wrap
+// into an affordable price.
+long long Entier(unsigned n)
+{
+    return static_cast<long long>(n);
+}
+
+std::string TypeTalent(const ITalent& talent)
+{
+    return talent.EstPsi() ? "Psi" : "";
+}
+
+} // namespace
+
+ABSAdministration::ABSAdministration()
+    : mpConditionFactory(nullptr), mbNoLimit(false)
+{
+    if (!gpConditionFactory)
+        gpConditionFactory = new ConditionFactory();
+    mpConditionFactory = gpConditionFactory;
+}
+
+ABSAdministration::~ABSAdministration()
+{
+    // The factory is shared by every administration; whichever goes first
+    // takes it along, and the next one that needs it makes a new one.
+    delete gpConditionFactory;
+    gpConditionFactory = nullptr;
+    mpConditionFactory = nullptr;
+    LibererDossiers();
+    LibererCatalogues();
+}
+
+// ---------------------------------------------------------------------------
+// Data held
+
+IDossier* ABSAdministration::GetDossier(const std::string& sNom)
+{
+    TableDossiers::const_iterator it = mmDossiers.find(sNom);
+    return it == mmDossiers.end() ? nullptr : it->second;
+}
+
+TableDossiers& ABSAdministration::GetDossiers()
+{
+    return mmDossiers;
+}
+
+TablePouvoirs& ABSAdministration::GetPouvoirs()
+{
+    return mmPouvoirs;
+}
+
+TableTalents& ABSAdministration::GetTalents()
+{
+    return mmTalents;
+}
+
+std::vector<std::string>& ABSAdministration::GetSuperieurs()
+{
+    return mvSuperieurs;
+}
+
+void ABSAdministration::SetNoLimit(bool bNoLimit)
+{
+    mbNoLimit = bNoLimit;
+}
+
+bool ABSAdministration::IsNoLimit()
+{
+    return mbNoLimit;
+}
+
+void ABSAdministration::LibererCatalogues()
+{
+    Liberer(mmPouvoirs);
+    Liberer(mmTalents);
+    mvSuperieurs.clear();
+}
+
+void ABSAdministration::LibererDossiers()
+{
+    Liberer(mmDossiers);
+}
+
+ConditionFactory& ABSAdministration::GetConditionFactory()
+{
+    if (!gpConditionFactory)
+        gpConditionFactory = new ConditionFactory();
+    mpConditionFactory = gpConditionFactory;
+    return *mpConditionFactory;
+}
+
+// ---------------------------------------------------------------------------
+// Databases
+
+void ABSAdministration::ChargerCatalogues(bool bPouvoirsSansCamp, bool bTalentsPsi)
+{
+    LibererCatalogues();
+    std::unique_ptr<BDDParser> pPouvoirs(OuvrirBDD(gsFichierPouvoirs));
+    std::unique_ptr<BDDParser> pSuperieurs(OuvrirBDD(gsFichierSuperieurs));
+    std::unique_ptr<BDDParser> pTalents(OuvrirBDD(gsFichierTalents));
+    const std::string sCamp = GetNom();
+    mmPouvoirs = ChargerBDDPouvoirs(pPouvoirs.get(), sCamp, bPouvoirsSansCamp);
+    mmTalents = ChargerBDDTalents(pTalents.get(), bTalentsPsi);
+    mvSuperieurs = ChargerBDDSuperieurs(pSuperieurs.get(), sCamp);
+}
+
+void ABSAdministration::ChargerDossiers()
+{
+    LibererDossiers();
+    mmDossiers = ChargerBDDDossiers(GetNom());
+}
+
+void ABSAdministration::AjusterDossiersCharges(bool bLimitesActives)
+{
+    for (auto& entree : mmDossiers)
+    {
+        if (!entree.second)
+            continue;
+        IDossier& dossier = *entree.second;
+        dossier.SetGradeAutomatique(true);
+        Personnage copie(*dossier.GetPersonnage());
+        if (!bLimitesActives)
+            copie.SetLimitesActives(false);
+        dossier.SetPersonnage(copie);
+    }
+}
+
+void ABSAdministration::RefuserDossierExistant(const std::string& sNom)
+{
+    if (GetDossier(sNom))
+        throw std::logic_error("Ce dossier existe deja");
+}
+
+void ABSAdministration::AjouterNouveauDossier(const std::string& sNom, IDossier* pDossier)
+{
+    std::unique_ptr<IDossier> pPossede(pDossier);
+    RefuserDossierExistant(sNom);
+    mmDossiers[sNom] = pPossede.release();
+}
+
+void ABSAdministration::SauverDossiers()
+{
+    std::vector<IDossier*> vDossiers;
+    for (const auto& entree : mmDossiers)
+        if (entree.second)
+            vDossiers.push_back(entree.second);
+    vorlance::SauverDossiers(vDossiers, GetNom());
+}
+
+void ABSAdministration::EffacerEtSupprimerDossier(const std::string& sNom)
+{
+    TableDossiers::iterator it = mmDossiers.find(sNom);
+    if (it == mmDossiers.end() || !it->second)
+        return;
+    // Erased on disk first: if that fails the dossier is still here to save.
+    EffacerDossier(*it->second, GetNom());
+    delete it->second;
+    mmDossiers.erase(it);
+}
+
+// ---------------------------------------------------------------------------
+// Lookups shared by the rules
+
+IDossier& ABSAdministration::TrouverDossier(const std::string& sNom)
+{
+    IDossier* pDossier = GetDossier(sNom);
+    if (!pDossier)
+        throw std::logic_error("Dossier introuvable");
+    return *pDossier;
+}
+
+ITalent& ABSAdministration::TrouverTalentCatalogue(const std::string& sTalent)
+{
+    TableTalents::const_iterator it = mmTalents.find(sTalent);
+    if (it == mmTalents.end() || !it->second)
+        throw std::logic_error(MessageTalentInconnu(sTalent));
+    return *it->second;
+}
+
+IPouvoir& ABSAdministration::TrouverPouvoirCatalogue(const std::string& sPouvoir)
+{
+    TablePouvoirs::const_iterator it = mmPouvoirs.find(sPouvoir);
+    if (it == mmPouvoirs.end() || !it->second)
+        throw std::logic_error(MessagePouvoirInconnu(sPouvoir));
+    return *it->second;
+}
+
+std::string ABSAdministration::MessageTalentInconnu(const std::string& sTalent)
+{
+    return "L'administration ne connait pas ce talent\n" + sTalent;
+}
+
+std::string ABSAdministration::MessagePouvoirInconnu(const std::string& sPouvoir)
+{
+    return "L'administration ne connait pas ce pouvoir\n" + sPouvoir;
+}
+
+bool ABSAdministration::TalentsDepassentMaximum(Personnage& copie, const std::string& sCaracteristique, int nGrade)
+{
+    return copie.CaracteristiqueModifiee(sCaracteristique, NiveauMaxTalent(static_cast<unsigned>(nGrade), ""));
+}
+
+bool ABSAdministration::PouvoirBorne(Personnage&, IPouvoir&, unsigned)
+{
+    return false;
+}
+
+void ABSAdministration::VerifierBaisseTalentPrimaire(Personnage&, ITalent&, unsigned)
+{
+}
+
+// ---------------------------------------------------------------------------
+// Maxima
+
+unsigned ABSAdministration::MaximumParGrade(unsigned nGrade, std::initializer_list<unsigned> valeurs, unsigned nAutre)
+{
+    if (IsNoLimit())
+        return SANS_LIMITE;
+    if (nGrade < valeurs.size())
+        return *(valeurs.begin() + nGrade);
+    return nAutre;
+}
+
+unsigned ABSAdministration::NiveauMaxTalent(unsigned nGrade, const std::string&)
+{
+    return MaximumParGrade(nGrade, {15, 17, 19, 21}, 9);
+}
+
+unsigned ABSAdministration::NiveauMaxPouvoir(unsigned nGrade)
+{
+    return MaximumParGrade(nGrade, {5, 9, 13, 17}, 0);
+}
+
+unsigned ABSAdministration::NiveauMaxCaracteristique(unsigned nGrade, const std::string&)
+{
+    return MaximumParGrade(nGrade, {11, 11, 13, 15}, 7);
+}
+
+unsigned ABSAdministration::PPMax(unsigned nGrade)
+{
+    return MaximumParGrade(nGrade, {15, 25, 40, 60}, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Characteristics and PP: 2 PA per half point, 1 PA per PP.
+
+void ABSAdministration::AugmenterCaracteristique(std::string sDossier, unsigned n, std::string sCaracteristique)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    const long long nCout = 2 * Entier(n);
+    if (dossier.GetPA() < nCout)
+        return;
+    Personnage copie(*dossier.GetPersonnage());
+    ICaracteristique* pCaracteristique = copie.ChercherCaracteristique(sCaracteristique);
+    if (!pCaracteristique)
+        return;
+    const unsigned nMax = NiveauMaxCaracteristique(static_cast<unsigned>(dossier.GetGrade()), pCaracteristique->GetNom());
+    if (Entier(pCaracteristique->GetRang()) + Entier(n) > Entier(nMax))
+        return;
+    pCaracteristique->AugmenterRang(n);
+    // A talent's base follows its characteristic and may now pass the
+    // grade's maximum: then nothing is bought.
+    if (TalentsDepassentMaximum(copie, sCaracteristique, dossier.GetGrade()))
+        throw std::logic_error(
+            "L'augmentation de cette caracteristique a fait depasser le niveau maximum d'un de vos talents");
+    dossier.DiminuerPA(static_cast<int>(nCout));
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::DiminuerCaracteristique(std::string sDossier, unsigned n, std::string sCaracteristique)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    const long long nRemboursement = 2 * Entier(n);
+    Personnage copie(*dossier.GetPersonnage());
+    ICaracteristique* pCaracteristique = copie.ChercherCaracteristique(sCaracteristique);
+    if (!pCaracteristique)
+        return;
+    // Never below 1.0. Unsigned on purpose: a step larger than the value is
+    // refused by the rank itself ("nRang > mnRangs").
+    if (pCaracteristique->GetRang() - n < 2)
+        return;
+    pCaracteristique->DiminuerRang(n);
+    // Lowering can only lower talent bases: a talent above its maximum here
+    // means the bookkeeping is broken.
+    if (TalentsDepassentMaximum(copie, sCaracteristique, dossier.GetGrade()))
+        throw std::logic_error(std::string("Erreur de calcul avec les talents, SVP contacter ") + CONTACT_MAINTENANCE
+                               + " pour notifier ce bug");
+    dossier.AugmenterPA(static_cast<int>(nRemboursement));
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::AugmenterPP(std::string sDossier, unsigned n)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    Personnage copie(*dossier.GetPersonnage());
+    const long long nPA = dossier.GetPA();
+    const long long nPP = copie.GetPP();
+    const long long nMax = PPMax(static_cast<unsigned>(dossier.GetGrade()));
+    if (nPP + Entier(n) > nMax || Entier(n) > nPA)
+        return;
+    copie.AugmenterBonusPP(static_cast<int>(n));
+    dossier.DiminuerPA(static_cast<int>(n));
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::DiminuerPP(std::string sDossier, unsigned n)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    Personnage copie(*dossier.GetPersonnage());
+    const ICaracteristique* pVolonte = copie.ChercherCaracteristique("Volonte");
+    const ICaracteristique* pFoi = copie.ChercherCaracteristique("Foi");
+    const unsigned nBase = ((pVolonte ? pVolonte->GetRang() : 0) + (pFoi ? pFoi->GetRang() : 0)) / 2;
+    // Only the PP bought on top of (Volonte + Foi) / 2 can be sold.
+    if (Entier(copie.GetPP()) - Entier(nBase) - Entier(n) < 0)
+        return;
+    copie.DiminuerBonusPP(static_cast<int>(n));
+    dossier.AugmenterPA(static_cast<int>(n));
+    dossier.SetPersonnage(copie);
+}
+
+// ---------------------------------------------------------------------------
+// Talents. A primary talent costs 1 PA a rank and each rank bought grants 1
+// secondary PA; a secondary talent costs 1 secondary PA a rank, PA being
+// converted (1 PA for 2 secondary PA, counted in PA Conv) when they run short.
+
+void ABSAdministration::AjouterTalent(std::string sDossier, std::string sTalent)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    ITalent& catalogue = TrouverTalentCatalogue(sTalent);
+    Personnage copie(*dossier.GetPersonnage());
+    if (copie.ChercherTalent(sTalent))
+        throw std::logic_error("Ce personnage possede deja ce talent");
+
+    Talent nouveau(catalogue);
+    nouveau.SetRang(0);
+    const ICaracteristique* pCaracteristique = copie.ChercherCaracteristique(nouveau.GetCaracteristique());
+    nouveau.SetRangBase(pCaracteristique ? pCaracteristique->GetRang() / 2 : 2);
+
+    // An invariable talent costs one secondary PA, converted from a PA when
+    // none is left.
+    if (nouveau.EstInvariable())
+    {
+        if (dossier.GetPASecondaire() > 0)
+            dossier.DiminuerPASecondaire(1);
+        else if (dossier.GetPA() > 0)
+        {
+            dossier.DiminuerPA(1);
+            dossier.AugmenterPASecondaire(1);
+            dossier.AugmenterPAConv(2);
+        }
+        else
+            return;
+    }
+    copie.AjouterTalent(nouveau);
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::AugmenterTalent(std::string sDossier, unsigned n, std::string sTalent)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    TrouverTalentCatalogue(sTalent);
+    Personnage copie(*dossier.GetPersonnage());
+    ITalent* pTalent = copie.ChercherTalent(sTalent);
+    if (!pTalent)
+        throw std::logic_error("Ce personnage ne possede pas ce talent");
+    if (pTalent->EstInvariable())
+        return;
+
+    // A generic talent never passes any of its specialisations.
+    if (pTalent->EstGenerique())
+    {
+        bool bSpecialite = false;
+        for (const auto& entree : copie.GetTalents())
+        {
+            if (!entree.second || !EqualNoCase(entree.second->GetTalentPrincipal(), pTalent->GetNom()))
+                continue;
+            bSpecialite = true;
+            if (Entier(pTalent->GetRang()) + Entier(n) > Entier(entree.second->GetRang()))
+                throw std::logic_error(
+                    "Le niveau d'un talent generique ne peut pas depasser le niveau de sa specialite");
+        }
+        if (!bSpecialite)
+            throw std::logic_error(
+                "Le niveau d'un talent generique ne peut pas augmenter sans choisir une specialitee");
+    }
+
+    if (!pTalent->EstSecondaire(dossier.GetSuperieur()))
+        AugmenterTalentPrimaire(dossier, n, sTalent);
+    else
+        AugmenterTalentSecondaire(dossier, n, sTalent);
+}
+
+void ABSAdministration::AugmenterTalentPrimaire(IDossier& dossier, unsigned n, const std::string& sTalent)
+{
+    Personnage copie(*dossier.GetPersonnage());
+    ITalent& talent = *copie.ChercherTalent(sTalent);
+    if (dossier.GetPA() < Entier(n))
+        return;
+    const unsigned nMax = NiveauMaxTalent(static_cast<unsigned>(dossier.GetGrade()), TypeTalent(talent));
+    if (Entier(talent.GetRang()) + Entier(n) > Entier(nMax))
+        return;
+    talent.AugmenterRang(n);
+    dossier.AugmenterPASecondaire(static_cast<int>(n));
+    dossier.DiminuerPA(static_cast<int>(n));
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::AugmenterTalentSecondaire(IDossier& dossier, unsigned n, const std::string& sTalent)
+{
+    Personnage copie(*dossier.GetPersonnage());
+    ITalent& talent = *copie.ChercherTalent(sTalent);
+    // Converted points stay on the dossier even when the purchase stops
+    // afterwards: PA Conv lets them be turned back.
+    long long nSecondaires = dossier.GetPASecondaire();
+    long long nPA = dossier.GetPA();
+    while (nSecondaires < Entier(n))
+    {
+        if (nPA <= 0)
+            return;
+        --nPA;
+        dossier.DiminuerPA(1);
+        nSecondaires += 2;
+        dossier.AugmenterPASecondaire(2);
+        dossier.AugmenterPAConv(2);
+    }
+    const unsigned nMax = NiveauMaxTalent(static_cast<unsigned>(dossier.GetGrade()), TypeTalent(talent));
+    if (Entier(talent.GetRang()) + Entier(n) > Entier(nMax))
+        return;
+    talent.AugmenterRang(n);
+    dossier.DiminuerPASecondaire(static_cast<int>(n));
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::DiminuerTalent(std::string sDossier, unsigned n, std::string sTalent)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    TrouverTalentCatalogue(sTalent);
+    Personnage copie(*dossier.GetPersonnage());
+    ITalent* pTalent = copie.ChercherTalent(sTalent);
+    if (!pTalent)
+        throw std::logic_error("Ce personnage ne possede pas ce talent");
+    if (pTalent->EstInvariable())
+        return;
+
+    // A specialisation never goes under its generic talent.
+    const std::string sPrincipal = pTalent->GetTalentPrincipal();
+    if (!sPrincipal.empty())
+    {
+        const ITalent* pGenerique = copie.ChercherTalent(sPrincipal);
+        const long long nApres = Entier(pTalent->GetRang()) - Entier(n);
+        if (pGenerique && nApres >= Entier(pTalent->GetRangBase()) && Entier(pGenerique->GetRang()) > nApres)
+            throw std::logic_error(
+                "Le niveau d'un talent specialise ne peut pas descendre sous le niveau de son talent generique");
+    }
+
+    if (!pTalent->EstSecondaire(dossier.GetSuperieur()))
+        DiminuerTalentPrimaire(dossier, n, sTalent);
+    else
+        DiminuerTalentSecondaire(dossier, n, sTalent);
+}
+
+void ABSAdministration::DiminuerTalentPrimaire(IDossier& dossier, unsigned n, const std::string& sTalent)
+{
+    Personnage copie(*dossier.GetPersonnage());
+    ITalent& talent = *copie.ChercherTalent(sTalent);
+    // No talent goes below its base rank.
+    if (Entier(talent.GetRang()) - Entier(n) < Entier(talent.GetRangBase()))
+        return;
+    // The secondary PA granted by these ranks are taken back: convert PA when
+    // they have been spent. PA that are not there cannot be converted.
+    while (dossier.GetPASecondaire() < Entier(n))
+    {
+        if (dossier.GetPA() <= 0)
+            throw std::logic_error(
+                "Vous devez diminuer un de vos talents secondaire si vous souhaitez diminuer ou enlever ce talent "
+                "primaire car vous n'avez pas assez de PA secondaire pour ajuster correctement vos PA avec cette "
+                "action");
+        dossier.DiminuerPA(1);
+        dossier.AugmenterPASecondaire(2);
+        dossier.AugmenterPAConv(2);
+    }
+    VerifierBaisseTalentPrimaire(copie, talent, talent.GetRang() - n);
+    talent.DiminuerRang(n);
+    dossier.AugmenterPA(static_cast<int>(n));
+    dossier.DiminuerPASecondaire(static_cast<int>(n));
+    dossier.ConvertirPASecondaires();
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::DiminuerTalentSecondaire(IDossier& dossier, unsigned n, const std::string& sTalent)
+{
+    Personnage copie(*dossier.GetPersonnage());
+    ITalent& talent = *copie.ChercherTalent(sTalent);
+    if (Entier(talent.GetRang()) - Entier(n) < Entier(talent.GetRangBase()))
+        return;
+    talent.DiminuerRang(n);
+    dossier.AugmenterPASecondaire(static_cast<int>(n));
+    dossier.SetPersonnage(copie);
+    dossier.ConvertirPASecondaires();
+}
+
+void ABSAdministration::EnleverTalent(std::string sDossier, std::string sTalent)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    TrouverTalentCatalogue(sTalent);
+    Personnage copie(*dossier.GetPersonnage());
+    const ITalent* pTalent = copie.ChercherTalent(sTalent);
+    if (!pTalent)
+        throw std::logic_error("Ce personnage ne possede pas ce talent");
+    const std::string sPrincipal = pTalent->GetTalentPrincipal();
+    if (!sPrincipal.empty() && copie.ChercherTalent(sPrincipal) && pTalent->GetRang() >= pTalent->GetRangBase())
+        throw std::logic_error(
+            "Vous devez d'abord enlever le talent generique a cette specialite pour pouvoir enlever ce talent.");
+
+    // Removing is lowering to the base rank (refunded as such), then taking
+    // the talent away.
+    const unsigned nAchetes = pTalent->GetRang() - pTalent->GetRangBase();
+    const bool bInvariable = pTalent->EstInvariable();
+    if (!pTalent->EstSecondaire(dossier.GetSuperieur()))
+    {
+        DiminuerTalentPrimaire(dossier, nAchetes, sTalent);
+    }
+    else
+    {
+        DiminuerTalentSecondaire(dossier, nAchetes, sTalent);
+        // The secondary PA paid to acquire it.
+        if (bInvariable)
+            dossier.AugmenterPASecondaire(1);
+    }
+    copie.EnleverTalent(sTalent);
+    dossier.SetPersonnage(copie);
+}
+
+// ---------------------------------------------------------------------------
+// Powers: bought at rank 2 (rank 1 when invariable), each rank at the PA
+// price for the dossier's superior.
+
+void ABSAdministration::AjouterPouvoir(std::string sDossier, std::string sPouvoir)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    IPouvoir& catalogue = TrouverPouvoirCatalogue(sPouvoir);
+    Personnage copie(*dossier.GetPersonnage());
+    if (copie.ChercherPouvoir(sPouvoir))
+        throw std::logic_error("Ce personnage possede deja ce pouvoir");
+
+    std::unique_ptr<ICondition> pCondition(GetConditionFactory().CreerCondition(catalogue.GetCondition()));
+    if (!pCondition->EstRemplie(dossier))
+        throw std::logic_error("Vous ne rencontrez pas la condition necessaire pour ce pouvoir");
+    pCondition.reset();
+
+    const long long nCout = catalogue.GetCoutPA(dossier.GetSuperieur());
+    const long long nPrix = catalogue.EstInvariable() ? nCout : 2 * nCout;
+    if (dossier.GetPA() < nPrix)
+        return;
+    Pouvoir nouveau(catalogue);
+    nouveau.SetRang(catalogue.EstInvariable() ? 1 : 2);
+    copie.AjouterPouvoir(nouveau);
+    dossier.DiminuerPA(static_cast<int>(nPrix));
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::AugmenterPouvoir(std::string sDossier, unsigned n, std::string sPouvoir)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    IPouvoir& catalogue = TrouverPouvoirCatalogue(sPouvoir);
+    Personnage copie(*dossier.GetPersonnage());
+    IPouvoir* pPouvoir = copie.ChercherPouvoir(sPouvoir);
+    if (!pPouvoir)
+        throw std::logic_error("Ce personnage ne possede pas ce pouvoir");
+    if (pPouvoir->EstInvariable())
+        return;
+    const long long nPrix = Entier(n) * Entier(catalogue.GetCoutPA(dossier.GetSuperieur()));
+    if (dossier.GetPA() < nPrix)
+        return;
+    if (Entier(pPouvoir->GetRang()) + Entier(n) > Entier(NiveauMaxPouvoir(static_cast<unsigned>(dossier.GetGrade()))))
+        return;
+    if (PouvoirBorne(copie, *pPouvoir, n))
+        return;
+    pPouvoir->AugmenterRang(n);
+    dossier.DiminuerPA(static_cast<int>(nPrix));
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::DiminuerPouvoir(std::string sDossier, unsigned n, std::string sPouvoir)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    IPouvoir& catalogue = TrouverPouvoirCatalogue(sPouvoir);
+    Personnage copie(*dossier.GetPersonnage());
+    IPouvoir* pPouvoir = copie.ChercherPouvoir(sPouvoir);
+    if (!pPouvoir)
+        throw std::logic_error("Ce personnage ne possede pas ce pouvoir");
+    if (pPouvoir->EstInvariable())
+        return;
+    const long long nRemboursement = Entier(n) * Entier(catalogue.GetCoutPA(dossier.GetSuperieur()));
+    // Never below rank 2. Unsigned on purpose: a step larger than the rank is
+    // refused by the rank itself ("nRang > mnRangs").
+    if (pPouvoir->GetRang() - n < 2)
+        return;
+    pPouvoir->DiminuerRang(n);
+    dossier.AugmenterPA(static_cast<int>(nRemboursement));
+    dossier.SetPersonnage(copie);
+}
+
+void ABSAdministration::EnleverPouvoir(std::string sDossier, std::string sPouvoir)
+{
+    IDossier& dossier = TrouverDossier(sDossier);
+    TrouverPouvoirCatalogue(sPouvoir);
+    Personnage copie(*dossier.GetPersonnage());
+    const IPouvoir* pPouvoir = copie.ChercherPouvoir(sPouvoir);
+    if (!pPouvoir)
+        throw std::logic_error("Ce personnage ne possede deja pas pouvoir");
+    // Refunded at the price the character holds it for.
+    const long long nRemboursement = Entier(pPouvoir->GetCoutPA(dossier.GetSuperieur())) * Entier(pPouvoir->GetRang());
+    copie.EnleverPouvoir(pPouvoir->GetNom());
+    dossier.AugmenterPA(static_cast<int>(nRemboursement));
+    dossier.SetPersonnage(copie);
+}
+
+std::vector<std::string> ABSAdministration::PouvoirsHorsCondition(const std::string& sDossier)
+{
+    std::vector<std::string> vHorsCondition;
+    IDossier* pDossier = GetDossier(sDossier);
+    if (!pDossier)
+        return vHorsCondition;
+    for (const auto& entree : pDossier->GetPersonnage()->GetPouvoirs())
+    {
+        if (!entree.second)
+            continue;
+        std::unique_ptr<ICondition> pCondition(GetConditionFactory().CreerCondition(entree.second->GetCondition()));
+        if (!pCondition->EstRemplie(*pDossier))
+            vHorsCondition.push_back(entree.second->GetNom());
+    }
+    return vHorsCondition;
+}
+
+} // namespace vorlance

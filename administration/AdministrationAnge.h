@@ -1,0 +1,38 @@
+#ifndef VORLANCE_ADMINISTRATIONANGE_H
+#define VORLANCE_ADMINISTRATIONANGE_H
+
+#include "administration/ABSAdministration.h"
+
+#include <string>
+
+namespace vorlance
+{
+
+// The angels' administration: 100 PA for a new dossier, threshold modifier 3,
+// powers of no faction offered, grade set by hand.
+class AdministrationAnge : public ABSAdministration
+{
+public:
+    // The single instance, created (catalogues and dossiers loaded) on the
+    // first call.
+    static AdministrationAnge* GetInstance();
+    // Destroys the single instance when it exists.
+    static void DetruireInstance();
+
+    ~AdministrationAnge() override;
+
+    void SaveBDDDossiers() override;
+    void CreateDossier(const std::string& sNom) override;
+    void SupprimerDossier(const std::string& sNom) override;
+    void ChargerBDD() override;
+    std::string GetNom() override;
+
+private:
+    AdministrationAnge();
+
+    static AdministrationAnge* mpInstance;
+};
+
+} // namespace vorlance
+
+#endif

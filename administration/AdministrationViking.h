@@ -1,0 +1,48 @@
+#ifndef VORLANCE_ADMINISTRATIONVIKING_H
+#define VORLANCE_ADMINISTRATIONVIKING_H
+
+#include "administration/ABSAdministration.h"
+
+#include <string>
+
+namespace vorlance
+{
+
+// The Vikings' administration: 60 PA for a new dossier, threshold modifier
+// 1.5, grade computed from the PA, no power of no faction, the Greek maxima,
+// and no PP at all in this edition of the game.
+class AdministrationViking : public ABSAdministration
+{
+public:
+    // The single instance, created (catalogues and dossiers loaded) on the
+    // first call.
+    static AdministrationViking* GetInstance();
+    // Destroys the single instance when it exists.
+    static void DetruireInstance();
+
+    ~AdministrationViking() override;
+
+    void SaveBDDDossiers() override;
+    void CreateDossier(const std::string& sNom) override;
+    void SupprimerDossier(const std::string& sNom) override;
+    void ChargerBDD() override;
+    std::string GetNom() override;
+
+    unsigned NiveauMaxTalent(unsigned nGrade, const std::string& sType) override;
+    unsigned NiveauMaxPouvoir(unsigned nGrade) override;
+    unsigned NiveauMaxCaracteristique(unsigned nGrade, const std::string& sCaracteristique) override;
+    unsigned PPMax(unsigned nGrade) override;
+
+    // Always refused: "Les vikings n'ont pas de PP dans l'edition 4".
+    void AugmenterPP(std::string sDossier, unsigned n) override;
+    void DiminuerPP(std::string sDossier, unsigned n) override;
+
+private:
+    AdministrationViking();
+
+    static AdministrationViking* mpInstance;
+};
+
+} // namespace vorlance
+
+#endif

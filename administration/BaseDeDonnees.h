@@ -1,0 +1,76 @@
+#ifndef VORLANCE_BASEDEDONNEES_H
+#define VORLANCE_BASEDEDONNEES_H
+
+#include "administration/IAdministration.h"
+
+#include <string>
+#include <vector>
+
+// The game databases under BDD/: catalogues of powers, talents and superiors,
+// and the dossiers of every faction. One file serves all factions; each reader
+// keeps the rows of one faction (the faction word compared ignoring case) and
+// skips, without a word, every row that does not have the field count of its
+// file. Nothing is written except by SauverDossier(s) and EffacerDossier.
+
+namespace vorlance
+{
+
+class BDDParser;
+class IDossier;
+class Personnage;
+
+extern const char* const gsFichierPouvoirs;   // "BDD/Pouvoirs.dat"
+extern const char* const gsFichierTalents;    // "BDD/Talents.dat"
+extern const char* const gsFichierSuperieurs; // "BDD/Superieurs.dat"
+extern const char* const gsFichierDossiers;   // "BDD/Dossiers.dat"
+
+// Opens a database file; the caller owns the parser. A missing file reads as
+// no rows.
+BDDParser* OuvrirBDD(const std::string& sChemin);
+
+// Powers of the faction (every power when sCamp is empty), and the powers of
+// no faction when bPouvoirsSansCamp. A later row of the same name wins. The
+// caller owns the powers. No parser: empty result.
+TablePouvoirs ChargerBDDPouvoirs(BDDParser* pParser, const std::string& sCamp, bool bPouvoirsSansCamp);
+
+// Every talent; the psionic ones only when bTalentsPsi. The caller owns them.
+TableTalents ChargerBDDTalents(BDDParser* pParser, bool bTalentsPsi);
+
+// Superiors of the faction and of no faction, in file order, duplicates kept.
+std::vector<std::string> ChargerBDDSuperieurs(BDDParser* pParser, const std::string& sCamp);
+
+// The dossiers of the faction from BDD/Dossiers.dat (DossierPsi for "Psi");
+// the first row of a name wins. The caller owns them.
+TableDossiers ChargerBDDDossiers(const std::string& sCamp);
+
+// Fills the character's talents from a "Talents:name,n,name,n" field, n being
+// the ranks bought above the base; names the talent file lacks are dropped.
+void LireTalentsDossier(const std::string& sChamp, Personnage& personnage, bool bTalentsPsi);
+// The same with a catalogue already read.
+void LireTalentsDossier(const std::string& sChamp, Personnage& personnage, const TableTalents& catalogue);
+
+// Fills the character's powers from a "Pouvoirs:name,rank,..." field. Powers
+// of no faction are always accepted here.
+void LirePouvoirsDossier(const std::string& sChamp, const std::string& sCamp, Personnage& personnage);
+// The same with a catalogue already read.
+void LirePouvoirsDossier(const std::string& sChamp, Personnage& personnage, const TablePouvoirs& catalogue);
+
+// The 18 fields of a dossier's row.
+std::vector<std::string> ChampsDossier(IDossier& dossier, const std::string& sCamp);
+
+// Writes the dossier's row: every row of the same name (exact) and faction
+// (case ignored) is replaced, or a new row is appended. Throws
+// std::logic_error when BDD/Dossiers.dat cannot be written; the file on disk
+// is then left as it was.
+void SauverDossier(IDossier& dossier, const std::string& sCamp);
+// Several dossiers in one read and one write, with the same result as
+// SauverDossier of each in turn.
+void SauverDossiers(const std::vector<IDossier*>& vDossiers, const std::string& sCamp);
+
+// Removes every row of the dossier (name exact, faction case ignored). Throws
+// std::logic_error when BDD/Dossiers.dat cannot be written.
+void EffacerDossier(IDossier& dossier, const std::string& sCamp);
+
+} // namespace vorlance
+
+#endif

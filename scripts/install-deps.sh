@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs with apt-get what building, running and testing Talmor needs, and
+# only what is missing. Works as root, or through sudo otherwise.
+set -euo pipefail
+
+paquets=(
+    g++
+    make
+    cmake
+    pkg-config
+    qt6-base-dev          # Qt 6 widgets, uic and moc, the xcb and offscreen platforms
+    libgtest-dev
+    libbenchmark-dev
+    fonts-dejavu-core     # a machine without any font would show no text
+    fonts-dejavu-extra    # DejaVu Sans Condensed, the windows' font
+)
+
+manquants=()
+for paquet in "${paquets[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q '^install ok installed$'; then
+        manquants+=("$paquet")
+    fi
+done
+
+if [ ${#manquants[@]} -eq 0 ]; then
+    echo "install-deps: every package is already installed."
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+elif command -v sudo >/dev/null 2>&1; then
+    apt=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+else
+    echo "install-deps: missing ${manquants[*]}; run this script as root or install sudo." >&2
+    exit 1
+fi
+
+echo "install-deps: installing ${manquants[*]}"
+"${apt[@]}" update
+"${apt[@]}" install -y "${manquants[@]}"
