@@ -72,7 +72,7 @@ std::string Dossier(const std::string& fichier)
 } // namespace
 
 BDDParser::BDDParser(const std::string& fileName)
-    : msNomFichier(fileName), mbIndexValide(false)
+    : msNomFichier(fileName), mbLectureEchouee(false), mbIndexValide(false)
 {
     Lire();
 }
@@ -84,15 +84,31 @@ void BDDParser::Lire()
     // Only a regular file is read: a directory or anything else in its place
     // reads as zero rows.
     struct stat info;
-    if (::stat(msNomFichier.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::stat(msNomFichier.c_str(), &info) != 0)
+    {
+        // A file that does not exist yet is simply empty.
+        if (errno != ENOENT && errno != ENOTDIR)
+            EchecLecture(errno);
         return;
+    }
+    if (!S_ISREG(info.st_mode))
+    {
+        EchecLecture(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        return;
+    }
     std::ifstream entree(msNomFichier, std::ios::binary);
     if (!entree)
+    {
+        EchecLecture(errno);
         return;
+    }
     std::ostringstream tampon;
     tampon << entree.rdbuf();
     if (entree.bad())
+    {
+        EchecLecture(errno);
         return;
+    }
     std::string contenu = tampon.str();
 
     std::string::size_type debut = 0;
@@ -246,6 +262,10 @@ void BDDParser::SetBDD(const std::vector<std::vector<std::string>>& rows)
 
 bool BDDParser::Write()
 {
+    // Rows that could not be read are not known to be gone: writing would
+    // replace a file nobody has seen.
+    if (mbLectureEchouee)
+        return false;
     msErreur.clear();
     std::string contenu;
     for (const std::vector<std::string>& ligne : mvLignes)
@@ -306,6 +326,18 @@ bool BDDParser::Write()
 std::string BDDParser::GetErreur() const
 {
     return msErreur;
+}
+
+bool BDDParser::LectureEchouee() const
+{
+    return mbLectureEchouee;
+}
+
+void BDDParser::EchecLecture(int nErreur)
+{
+    mbLectureEchouee = true;
+    mvLignes.clear();
+    msErreur = MessageSysteme("Impossible de lire le fichier", msNomFichier, nErreur ? nErreur : EIO);
 }
 
 const std::string& BDDParser::GetNomFichier() const

@@ -62,12 +62,19 @@ public:
     void SetBDD(const std::vector<std::vector<std::string>>& rows);
 
     // Writes the rows (blanked ones left out) atomically. Returns false when
-    // the file could not be written; the file on disk is then untouched.
+    // the file could not be written, or when it exists but could not be read
+    // (LectureEchouee); the file on disk is then untouched.
     // After a successful write, blanked rows are dropped from memory too.
     bool Write();
 
-    // The last error of Write(), in French; empty after a success.
+    // The last error of Write(), or of the reading when the file exists but
+    // could not be read, in French; empty otherwise.
     std::string GetErreur() const;
+
+    // True when the file exists but could not be read (a directory in its
+    // place, no right to read, an I/O error): it then shows zero rows, and a
+    // caller about to rewrite the file from those rows would lose it.
+    bool LectureEchouee() const;
 
     const std::string& GetNomFichier() const;
 
@@ -77,11 +84,13 @@ public:
 
 private:
     void Lire();
+    void EchecLecture(int nErreur);
     void InvaliderIndex();
 
     std::string msNomFichier;
     std::vector<std::vector<std::string>> mvLignes;
     std::string msErreur;
+    bool mbLectureEchouee;
 
     // Index of FindLineValues: for one set of columns, the joined key of every
     // row. Rebuilt whenever the rows change.

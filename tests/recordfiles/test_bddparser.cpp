@@ -106,13 +106,33 @@ TEST_F(BDDParserTest, FichierIlliblePasDeLigne)
     BDDParser repertoire("BDD/Dossier.dat");
     EXPECT_EQ(repertoire.GetValidLineCount(), 0u);
     EXPECT_TRUE(repertoire.GetBDD().empty());
+    EXPECT_TRUE(repertoire.LectureEchouee());
+    EXPECT_EQ(repertoire.GetErreur(), "Impossible de lire le fichier BDD/Dossier.dat : Is a directory");
 
+    // A file that does not exist yet is empty, not unreadable.
     BDDParser absent("BDD/Absent.dat");
     EXPECT_EQ(absent.GetValidLineCount(), 0u);
     EXPECT_TRUE(absent.GetLineValues(0).empty());
+    EXPECT_FALSE(absent.LectureEchouee());
+    EXPECT_TRUE(absent.GetErreur().empty());
 
     BDDParser dossierAbsent("Nulle/Part/Absent.dat");
     EXPECT_EQ(dossierAbsent.GetValidLineCount(), 0u);
+    EXPECT_FALSE(dossierAbsent.LectureEchouee());
+}
+
+TEST_F(BDDParserTest, UnFichierIllisibleNEstJamaisReecrit)
+{
+    // Rows that could not be read must not be replaced by the few rows a
+    // caller added to an empty-looking file.
+    std::filesystem::create_directories("BDD/Illisible.dat");
+    BDDParser parser("BDD/Illisible.dat");
+    ASSERT_TRUE(parser.LectureEchouee());
+    parser.SetLineValues(parser.GetValidLineCount(), {"nouveau"});
+    EXPECT_FALSE(parser.Write());
+    EXPECT_NE(parser.GetErreur().find("Impossible de lire"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory("BDD/Illisible.dat"));
+    EXPECT_FALSE(mRepertoire.Existe("BDD/Illisible.dat.tmp"));
 }
 
 TEST_F(BDDParserTest, ChampDUnMegaoctet)
