@@ -455,6 +455,10 @@ void EffacerDossier(IDossier& dossier, const std::string& sCamp)
             bEfface = true;
         }
     }
+    // A file that could not be read may hold the dossier's rows: deleting
+    // the dossier in memory alone would bring it back at the next start.
+    if (pParser->LectureEchouee())
+        throw std::logic_error(MessageEcriture(*pParser));
     // A dossier never saved has nothing on disk: no write, hence no failure
     // to report when the folder cannot be written.
     if (bEfface && !pParser->Write())

@@ -241,6 +241,27 @@ TEST_F(AdministrationTest, SuppressionImpossibleGardeLeDossier)
     EXPECT_EQ(sAvant, mRepertoire.LireFichier("BDD/Dossiers.dat"));
 }
 
+TEST_F(AdministrationTest, FichierDesDossiersIllisibleNiEcraseNiOublie)
+{
+    // A dossier file that exists but cannot be read shows no row: saving
+    // must not replace it with this faction's dossiers alone, and deleting
+    // must not forget a dossier whose rows may still be in it.
+    EcrireDossiers({Ligne("Bob", "Ange", "10"), Ligne("Max", "Demon")});
+    IAdministration& admin = *AdministrationAnge::GetInstance();
+    ASSERT_NE(nullptr, admin.GetDossier("Bob"));
+    std::filesystem::remove("BDD/Dossiers.dat");
+    std::filesystem::create_directories("BDD/Dossiers.dat");
+
+    std::string sMessage = MessageDe([&] { admin.SaveBDDDossiers(); });
+    EXPECT_EQ(0u, sMessage.rfind(kPrefixeEchec, 0)) << sMessage;
+    EXPECT_NE(std::string::npos, sMessage.find("Impossible de lire")) << sMessage;
+
+    sMessage = MessageDe([&] { admin.SupprimerDossier("Bob"); });
+    EXPECT_EQ(0u, sMessage.rfind(kPrefixeEchec, 0)) << sMessage;
+    EXPECT_NE(nullptr, admin.GetDossier("Bob"));
+    EXPECT_TRUE(std::filesystem::is_directory("BDD/Dossiers.dat"));
+}
+
 TEST_F(AdministrationTest, SauvegardeSansDossierNeTouchePasAuFichier)
 {
     EcrireDossiers({Ligne("Bob", "Demon")});
