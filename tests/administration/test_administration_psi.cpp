@@ -164,6 +164,54 @@ TEST_F(PsiTest, UneCaracteristiqueNePeutPasPousserUnTalentAuDelaDeSonMaximum)
     }
 }
 
+TEST_F(PsiTest, DiminuerCaracteristiqueAvecUnTalentDejaHorsLimite)
+{
+    // A talent above its maximum can only come from a damaged file. At grade
+    // 0 a psionic talent stops at 5, the others at 9: lowering any
+    // characteristic then reports the inconsistency.
+    struct Cas
+    {
+        const char* sTalent;
+        unsigned nAchetes; // on a base of 2
+        const char* sCaracteristique;
+        bool bErreur;
+    };
+    const Cas vCas[] = {
+        {"Telepathie", 4, "Force", true},
+        {"Telepathie", 4, "Volonte", true},
+        {"Telepathie", 3, "Force", false},
+        {"Escalade", 8, "Force", true},
+        {"Escalade", 7, "Agilite", false},
+        {"Escalade", 5, "Force", false}, // above the psionic maximum, not its own
+    };
+    int nNumero = 0;
+    for (const Cas& cas : vCas)
+    {
+        SCOPED_TRACE(std::string(cas.sTalent) + " +" + std::to_string(cas.nAchetes) + ", " + cas.sCaracteristique
+                     + " -1");
+        const std::string sNom = "Cas" + std::to_string(++nNumero);
+        mpAdmin->CreateDossier(sNom);
+        IDossier& dossier = *mpAdmin->GetDossier(sNom);
+        mpAdmin->AjouterTalent(sNom, cas.sTalent);
+        dossier.GetPersonnage()->ChercherTalent(cas.sTalent)->SetRang(cas.nAchetes);
+        ASSERT_EQ(0, dossier.GetGrade());
+        const std::string sAvant = Instantane(dossier);
+        if (cas.bErreur)
+        {
+            EXPECT_EQ("Erreur de calcul avec les talents, SVP contacter l'equipe de maintenance de Talmor pour "
+                      "notifier ce bug",
+                      MessageDe([&] { mpAdmin->DiminuerCaracteristique(sNom, 1, cas.sCaracteristique); }));
+            EXPECT_EQ(sAvant, Instantane(dossier));
+        }
+        else
+        {
+            EXPECT_NO_THROW(mpAdmin->DiminuerCaracteristique(sNom, 1, cas.sCaracteristique));
+            EXPECT_EQ(3u, dossier.GetPersonnage()->ChercherCaracteristique(cas.sCaracteristique)->GetRang());
+            EXPECT_EQ(42, dossier.GetPA());
+        }
+    }
+}
+
 TEST_F(PsiTest, UnPouvoirNeDepassePasSonTalent)
 {
     TalentEtPouvoir(4, 4);
@@ -175,10 +223,25 @@ TEST_F(PsiTest, UnPouvoirNeDepassePasSonTalent)
     mpAdmin->AugmenterTalent("Medium", 1, "Telepathie");
     mpAdmin->AugmenterPouvoir("Medium", 1, "Suggestion");
     EXPECT_EQ(5u, Pouvoir("Suggestion")->GetRang());
-    // The grade's maximum still applies (5 at grade 0).
+
+    // With the talent at 7 the grade's maximum still holds the power at 5
+    // (grade 0); only the no-limit mode lifts it, up to the talent again.
+    mpAdmin->SetNoLimit(true);
+    mpAdmin->AugmenterTalent("Medium", 2, "Telepathie");
     mpAdmin->SetNoLimit(false);
+    ASSERT_EQ(7u, Talent("Telepathie")->GetRang());
+    ASSERT_EQ(0, mpDossier->GetGrade());
+    const int nPAAuMaximum = mpDossier->GetPA();
     mpAdmin->AugmenterPouvoir("Medium", 1, "Suggestion");
     EXPECT_EQ(5u, Pouvoir("Suggestion")->GetRang());
+    EXPECT_EQ(nPAAuMaximum, mpDossier->GetPA());
+
+    mpAdmin->SetNoLimit(true);
+    mpAdmin->AugmenterPouvoir("Medium", 2, "Suggestion");
+    EXPECT_EQ(7u, Pouvoir("Suggestion")->GetRang());
+    mpAdmin->AugmenterPouvoir("Medium", 1, "Suggestion");
+    EXPECT_EQ(7u, Pouvoir("Suggestion")->GetRang());
+    EXPECT_EQ(nPAAuMaximum - 2 * 2, mpDossier->GetPA());
 }
 
 TEST_F(PsiTest, UnPouvoirSansTalentAssocieNeMontePas)

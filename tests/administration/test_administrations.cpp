@@ -288,3 +288,109 @@ TEST_F(AdministrationTest, LesMonstresNOntQueDesPlafondsFixes)
     EXPECT_EQ(34u, hydre.GetPersonnage()->GetPP());
     EXPECT_EQ(60 - 2 - 30, hydre.GetPA());
 }
+
+TEST_F(AdministrationTest, LeGradeAutomatiqueSeCalculeSurLePersonnageDAvantLAchat)
+{
+    // A rule charges or refunds the PA before it writes the new character
+    // back: the grade is judged on the PA after the purchase plus what the
+    // old character had spent. The next PA change catches up.
+    //
+    // Greek grades: 80 PA in all is grade 1, 79 grade 0. Psionic grades: 60
+    // is grade 1, 59 grade 0. A new character has spent nothing; each
+    // preparation notes what it spends.
+    using Regle = std::function<void(IAdministration&, const std::string&)>;
+    struct Cas
+    {
+        const char* sLibelle;
+        IAdministration* (*Obtenir)();
+        Regle preparation;
+        Regle regle;
+        int nPA;         // PA before the rule: with what was spent, a grade threshold or just under
+        int nGradeAvant;
+        int nPAApres;
+        int nGradeApres;
+    };
+    const Regle kRien = [](IAdministration&, const std::string&) {};
+    IAdministration* (*const grec)() = &ObtenirAdministration<AdministrationGrec>;
+    IAdministration* (*const psi)() = &ObtenirAdministration<AdministrationPsi>;
+    const Cas vCas[] = {
+        // Purchases at the threshold: the grade falls.
+        {"Grec Force +1", grec, kRien,
+         [](IAdministration& a, const std::string& s) { a.AugmenterCaracteristique(s, 1, "Force"); }, 80, 1, 78, 0},
+        {"Grec PP +1", grec, kRien, [](IAdministration& a, const std::string& s) { a.AugmenterPP(s, 1); }, 80, 1,
+         79, 0},
+        {"Grec Escalade +1", grec, [](IAdministration& a, const std::string& s) { a.AjouterTalent(s, "Escalade"); },
+         [](IAdministration& a, const std::string& s) { a.AugmenterTalent(s, 1, "Escalade"); }, 80, 1, 79, 0},
+        {"Grec Javelot acquis", grec, kRien,
+         [](IAdministration& a, const std::string& s) { a.AjouterPouvoir(s, "Javelot"); }, 80, 1, 76, 0},
+        // Javelot at rank 2 has cost 4.
+        {"Grec Javelot +1", grec, [](IAdministration& a, const std::string& s) { a.AjouterPouvoir(s, "Javelot"); },
+         [](IAdministration& a, const std::string& s) { a.AugmenterPouvoir(s, 1, "Javelot"); }, 76, 1, 74, 0},
+        // Refunds just under the threshold: the grade rises.
+        {"Grec Force -1", grec, kRien,
+         [](IAdministration& a, const std::string& s) { a.DiminuerCaracteristique(s, 1, "Force"); }, 79, 0, 81, 1},
+        {"Grec PP -1", grec, [](IAdministration& a, const std::string& s) { a.AugmenterPP(s, 1); },
+         [](IAdministration& a, const std::string& s) { a.DiminuerPP(s, 1); }, 78, 0, 79, 1},
+        {"Grec Escalade -1", grec,
+         [](IAdministration& a, const std::string& s) {
+             a.AjouterTalent(s, "Escalade");
+             a.AugmenterTalent(s, 1, "Escalade");
+         },
+         [](IAdministration& a, const std::string& s) { a.DiminuerTalent(s, 1, "Escalade"); }, 78, 0, 79, 1},
+        // Javelot at rank 3 has cost 6.
+        {"Grec Javelot -1", grec,
+         [](IAdministration& a, const std::string& s) {
+             a.AjouterPouvoir(s, "Javelot");
+             a.AugmenterPouvoir(s, 1, "Javelot");
+         },
+         [](IAdministration& a, const std::string& s) { a.DiminuerPouvoir(s, 1, "Javelot"); }, 73, 0, 75, 1},
+        {"Grec Javelot enleve", grec, [](IAdministration& a, const std::string& s) { a.AjouterPouvoir(s, "Javelot"); },
+         [](IAdministration& a, const std::string& s) { a.EnleverPouvoir(s, "Javelot"); }, 75, 0, 79, 1},
+        {"Psi Volonte +1", psi, kRien,
+         [](IAdministration& a, const std::string& s) { a.AugmenterCaracteristique(s, 1, "Volonte"); }, 60, 1, 58, 0},
+        {"Psi PP +1", psi, kRien, [](IAdministration& a, const std::string& s) { a.AugmenterPP(s, 1); }, 60, 1, 59,
+         0},
+        {"Psi Telepathie +1", psi,
+         [](IAdministration& a, const std::string& s) { a.AjouterTalent(s, "Telepathie"); },
+         [](IAdministration& a, const std::string& s) { a.AugmenterTalent(s, 1, "Telepathie"); }, 60, 1, 59, 0},
+        {"Psi Suggestion acquise", psi,
+         [](IAdministration& a, const std::string& s) { a.AjouterTalent(s, "Telepathie"); },
+         [](IAdministration& a, const std::string& s) { a.AjouterPouvoir(s, "Suggestion"); }, 60, 1, 56, 0},
+        // Telepathie 3 lets Suggestion reach 3; 1 + 4 spent.
+        {"Psi Suggestion +1", psi,
+         [](IAdministration& a, const std::string& s) {
+             a.AjouterTalent(s, "Telepathie");
+             a.AugmenterTalent(s, 1, "Telepathie");
+             a.AjouterPouvoir(s, "Suggestion");
+         },
+         [](IAdministration& a, const std::string& s) { a.AugmenterPouvoir(s, 1, "Suggestion"); }, 55, 1, 53, 0},
+        {"Psi Volonte -1", psi, kRien,
+         [](IAdministration& a, const std::string& s) { a.DiminuerCaracteristique(s, 1, "Volonte"); }, 59, 0, 61, 1},
+        {"Psi Telepathie -1", psi,
+         [](IAdministration& a, const std::string& s) {
+             a.AjouterTalent(s, "Telepathie");
+             a.AugmenterTalent(s, 1, "Telepathie");
+         },
+         [](IAdministration& a, const std::string& s) { a.DiminuerTalent(s, 1, "Telepathie"); }, 58, 0, 59, 1},
+    };
+    int nNumero = 0;
+    for (const Cas& cas : vCas)
+    {
+        SCOPED_TRACE(cas.sLibelle);
+        IAdministration& admin = *cas.Obtenir();
+        const std::string sNom = "Cas" + std::to_string(++nNumero);
+        admin.CreateDossier(sNom);
+        IDossier& dossier = *admin.GetDossier(sNom);
+        cas.preparation(admin, sNom);
+        dossier.AugmenterPA(cas.nPA - dossier.GetPA());
+        ASSERT_EQ(cas.nPA, dossier.GetPA());
+        ASSERT_EQ(cas.nGradeAvant, dossier.GetGrade());
+
+        cas.regle(admin, sNom);
+        EXPECT_EQ(cas.nPAApres, dossier.GetPA());
+        EXPECT_EQ(cas.nGradeApres, dossier.GetGrade());
+
+        dossier.AugmenterPA(0);
+        EXPECT_EQ(cas.nGradeAvant, dossier.GetGrade());
+    }
+}

@@ -273,6 +273,22 @@ TEST_F(AdministrationTest, ChargerBDDRelitLesCataloguesSansToucherAuxDossiers)
     EXPECT_EQ(9u, admin.GetPouvoirs()["Vol"]->GetCoutPA(""));
     EXPECT_EQ((std::vector<std::string>{"Michel"}), admin.GetSuperieurs());
     EXPECT_EQ(sAvant, Instantane(*admin.GetDossier("Bob")));
+
+    // Bob bought Vol at 3 a rank. Raising and lowering go at the new price,
+    // removing refunds the price Bob holds it for.
+    IDossier& bob = *admin.GetDossier("Bob");
+    const IPersonnage& perso = *bob.GetPersonnage();
+    ASSERT_EQ(4, bob.GetPA());
+    bob.AugmenterPA(30);
+    admin.AugmenterPouvoir("Bob", 2, "Vol");
+    EXPECT_EQ(4u, perso.ChercherPouvoir("Vol")->GetRang());
+    EXPECT_EQ(34 - 2 * 9, bob.GetPA());
+    admin.DiminuerPouvoir("Bob", 1, "Vol");
+    EXPECT_EQ(3u, perso.ChercherPouvoir("Vol")->GetRang());
+    EXPECT_EQ(16 + 9, bob.GetPA());
+    admin.EnleverPouvoir("Bob", "Vol");
+    EXPECT_EQ(nullptr, perso.ChercherPouvoir("Vol"));
+    EXPECT_EQ(25 + 3 * 3, bob.GetPA());
 }
 
 TEST(ChargementSansFichiers, AdministrationVideMaisUtilisable)
@@ -481,6 +497,30 @@ TEST_F(AdministrationTest, AjustementDesDossiersChargesSelonLeGenre)
         pDossier->AugmenterPA(0);
         EXPECT_EQ(cas.nGradeApres, pDossier->GetGrade());
     }
+}
+
+TEST_F(AdministrationTest, DossierPsioniqueChargeGardeSonGradeAutomatique)
+{
+    // Spent: Volonte 3.0 (4), two ranks of Telepathie (2), Suggestion at
+    // rank 3 (6); with 50 PA that is 62 in all, grade 1 whatever the file says.
+    LigneDossier ligne = Ligne("Medium", "Psi", "50");
+    ligne.sGrade = "4";
+    ligne.vCaracteristiques[4] = "6";
+    ligne.sPP = "5";
+    ligne.sTalents = "Talents:Telepathie,2";
+    ligne.sPouvoirs = "Pouvoirs:Suggestion,3";
+    EcrireDossiers({ligne});
+
+    IDossier* pMedium = AdministrationPsi::GetInstance()->GetDossier("Medium");
+    ASSERT_NE(nullptr, pMedium);
+    ASSERT_NE(nullptr, pMedium->GetPersonnage()->ChercherPouvoir("Suggestion"));
+    EXPECT_EQ(1, pMedium->GetGrade());
+    pMedium->DiminuerPA(3);
+    EXPECT_EQ(0, pMedium->GetGrade());
+    pMedium->AugmenterPA(21);
+    EXPECT_EQ(2, pMedium->GetGrade());
+    pMedium->AugmenterPA(40);
+    EXPECT_EQ(4, pMedium->GetGrade());
 }
 
 TEST(ChargementFonctionsDeLigne, LireTalentsEtPouvoirsDossierLisentLeurFichier)

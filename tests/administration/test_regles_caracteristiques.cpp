@@ -91,6 +91,46 @@ TEST_F(AngeTest, AugmenterCaracteristiqueQuiFaitDepasserUnTalentEstRefusee)
     EXPECT_EQ(15u, Talent("Escalade")->GetRang());
 }
 
+TEST_F(AngeTest, AugmenterCaracteristiqueSansPAOuAuMaximumSArreteAvantLesTalents)
+{
+    // Escalade hangs on Agilite and sits at 15, the grade 0 maximum. Each
+    // raise would lift its base; when the PA or the characteristic's maximum
+    // stop the raise first, nothing is said and nothing changes.
+    struct Cas
+    {
+        unsigned nAgilite;
+        unsigned n;
+        int nPA;
+        bool bMessage;
+    };
+    const Cas vCas[] = {
+        {4, 2, 100, true}, // the talent check alone
+        {4, 2, 3, false},  // 4 PA needed
+        {4, 2, -1, false},
+        {11, 1, 100, false}, // 11 is the grade 0 maximum
+        {9, 3, 100, false},
+        {10, 2, 3, false},
+    };
+    for (const Cas& cas : vCas)
+    {
+        SCOPED_TRACE("Agilite " + std::to_string(cas.nAgilite) + "+" + std::to_string(cas.n) + " PA "
+                     + std::to_string(cas.nPA));
+        Recommencer();
+        SetRang("Agilite", cas.nAgilite);
+        mpAdmin->AjouterTalent("Bob", "Escalade");
+        Talent("Escalade")->SetRang(15 - cas.nAgilite / 2);
+        ASSERT_EQ(15u, Talent("Escalade")->GetRang());
+        SetPoints(cas.nPA, 0, 0);
+        const std::string sAvant = Instantane(*mpDossier);
+        if (cas.bMessage)
+            EXPECT_EQ("L'augmentation de cette caracteristique a fait depasser le niveau maximum d'un de vos talents",
+                      MessageDe([&] { mpAdmin->AugmenterCaracteristique("Bob", cas.n, "Agilite"); }));
+        else
+            EXPECT_NO_THROW(mpAdmin->AugmenterCaracteristique("Bob", cas.n, "Agilite"));
+        EXPECT_EQ(sAvant, Instantane(*mpDossier));
+    }
+}
+
 TEST_F(AngeTest, DiminuerCaracteristiqueRemboursementEtPlancher)
 {
     struct Cas

@@ -93,6 +93,28 @@ TEST_F(AngeTest, AjouterPouvoirSousCondition)
     EXPECT_EQ(50 - 2 - 4 - 6 - 4, mpDossier->GetPA());
 }
 
+TEST_F(AngeTest, AjouterPouvoirLaConditionPasseAvantLesPA)
+{
+    // Short of PA and short of the condition: the condition is reported.
+    struct Cas
+    {
+        const char* sPouvoir;
+        int nPA;
+    };
+    // Foudre (price 4) needs 6 PP, Epee de feu (price 4) needs Vol.
+    const Cas vCas[] = {{"Foudre", 3}, {"Foudre", 0}, {"Epee de feu", 3}, {"Epee de feu", -2}};
+    for (const Cas& cas : vCas)
+    {
+        SCOPED_TRACE(std::string(cas.sPouvoir) + " PA " + std::to_string(cas.nPA));
+        Recommencer();
+        SetPoints(cas.nPA, 0, 0);
+        const std::string sAvant = Instantane(*mpDossier);
+        EXPECT_EQ("Vous ne rencontrez pas la condition necessaire pour ce pouvoir",
+                  MessageDe([&] { mpAdmin->AjouterPouvoir("Bob", cas.sPouvoir); }));
+        EXPECT_EQ(sAvant, Instantane(*mpDossier));
+    }
+}
+
 TEST_F(AngeTest, AugmenterPouvoir)
 {
     struct Cas
