@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,47 @@ TEST_F(BDDParserTest, ChampsDifficilesRelusALIdentique)
         ASSERT_TRUE(parser.Write()) << parser.GetErreur();
     }
     EXPECT_EQ(Relire("BDD/Test.dat"), lignes);
+}
+
+TEST_F(BDDParserTest, ChampsAleatoiresRelusALIdentique)
+{
+    // Rows of random bytes drawn mostly from the characters the format
+    // treats specially, with a fixed seed so a failure can be replayed.
+    std::mt19937 generateur(20261212u);
+    const std::string speciaux = ";\\\n\r e|:,&\xC3\xA9\xFF";
+    std::uniform_int_distribution<int> nombreChamps(1, 6);
+    std::uniform_int_distribution<int> longueur(0, 12);
+    std::uniform_int_distribution<int> choix(0, 3);
+    std::uniform_int_distribution<int> octet(0, 255);
+    Lignes lignes;
+    for (int i = 0; i < 2000; ++i)
+    {
+        Ligne ligne;
+        const int n = nombreChamps(generateur);
+        for (int c = 0; c < n; ++c)
+        {
+            std::string champ;
+            const int l = longueur(generateur);
+            for (int k = 0; k < l; ++k)
+            {
+                if (choix(generateur) == 0)
+                    champ += static_cast<char>(octet(generateur));
+                else
+                    champ += speciaux[static_cast<std::size_t>(octet(generateur)) % speciaux.size()];
+            }
+            ligne.push_back(champ);
+        }
+        lignes.push_back(ligne);
+    }
+    {
+        BDDParser parser("Aleatoire.dat");
+        parser.SetBDD(lignes);
+        ASSERT_TRUE(parser.Write()) << parser.GetErreur();
+    }
+    const Lignes relues = Relire("Aleatoire.dat");
+    ASSERT_EQ(relues.size(), lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        ASSERT_EQ(relues[i], lignes[i]) << "ligne " << i;
 }
 
 TEST_F(BDDParserTest, UneLigneParEnregistrementPointVirguleEntreLesChamps)
