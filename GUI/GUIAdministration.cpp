@@ -1,30 +1,150 @@
 #include "GUI/GUIAdministration.h"
 
+#include "GUI/DialogueFichier.h"
+#include "GUI/GestionErreurs.h"
 #include "GUI/ImageDeFond.h"
+#include "GUI/Notification.h"
+#include "administration/GenerateurPersonnage.h"
+#include "administration/IAdministration.h"
+#include "model/ICaracteristique.h"
+#include "model/IDossier.h"
+#include "model/IPersonnage.h"
+#include "model/IPouvoir.h"
+#include "model/ITalent.h"
+#include "recordfiles/BDDParser.h"
+#include "recordfiles/StringTools.h"
 #include "ui_guiadministration.h"
 
+#include <QByteArray>
 #include <QEvent>
+#include <QFile>
+#include <QFont>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QTextDocument>
+
+#include <sstream>
+#include <vector>
+
+namespace
+{
+
+const char* const TITRE_NOTIFICATION = "Notification de l'Administration";
+
+// Names and texts of the model are UTF-8 byte strings.
+QString Texte(const std::string& sTexte)
+{
+    return QString::fromUtf8(sTexte.data(), static_cast<qsizetype>(sTexte.size()));
+}
+
+std::string Octets(const QString& sTexte)
+{
+    const QByteArray octets = sTexte.toUtf8();
+    return std::string(octets.constData(), static_cast<std::size_t>(octets.size()));
+}
+
+QString Titre()
+{
+    return QString::fromUtf8(TITRE_NOTIFICATION);
+}
+
+// A list entry keeps the exact bytes of its name beside the text shown, so
+// that a name that is not valid UTF-8 still finds its record.
+void AjouterEntree(QComboBox& liste, const std::string& sNom)
+{
+    liste.addItem(Texte(sNom), QByteArray(sNom.data(), static_cast<qsizetype>(sNom.size())));
+}
+
+std::string EntreeCourante(const QComboBox& liste)
+{
+    const QVariant donnee = liste.currentData();
+    if (donnee.typeId() == QMetaType::QByteArray)
+        return donnee.toByteArray().toStdString();
+    return Octets(liste.currentText());
+}
+
+// A rank in half levels, shown as a level: 3 gives 1.5, 4 gives 2.
+QString Niveau(unsigned nRang)
+{
+    std::ostringstream flux;
+    flux << nRang * 0.5;
+    return Texte(flux.str());
+}
+
+QList<QStandardItem*> Ligne(const std::string& sNom, unsigned nRang)
+{
+    QStandardItem* pNom = new QStandardItem(Texte(sNom));
+    pNom->setData(QByteArray(sNom.data(), static_cast<qsizetype>(sNom.size())), Qt::UserRole);
+    return {pNom, new QStandardItem(Niveau(nRang))};
+}
+
+// Sets the flag for the life of the object and gives it back its former value.
+class Rafraichissement
+{
+public:
+    explicit Rafraichissement(bool& bDrapeau) : mbDrapeau(bDrapeau), mbAncien(bDrapeau) { mbDrapeau = true; }
+    ~Rafraichissement() { mbDrapeau = mbAncien; }
+    Rafraichissement(const Rafraichissement&) = delete;
+    Rafraichissement& operator=(const Rafraichissement&) = delete;
+
+private:
+    bool& mbDrapeau;
+    bool mbAncien;
+};
+
+} // namespace
 
 GUIAdministration::GUIAdministration()
     : QWidget(nullptr),
       ui(new Ui_GUIAdministration),
       mpAdministration(nullptr),
       mpDossierCourant(nullptr),
+      mpModelePouvoirs(nullptr),
+      mpModeleTalents(nullptr),
       mbRafraichissement(false)
 {
+    // The characteristics tab is laid out for its own display font; where that
+    // font is missing, the condensed face of the window keeps its labels whole.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("DejaVu Sans Condensed"));
     ui->setupUi(this);
     setFixedSize(876, 669);
     AppliquerImageDeFond(*this, QStringLiteral("images/talmor.jpg"));
+
+    // The power filters' texts are a few pixels wider than their boxes in
+    // the window's font: set a little tighter, they show whole.
+    for (QCheckBox* pFiltre : {ui->checkBoxMentaux, ui->checkBoxPhysique, ui->checkBoxSpirituel, ui->checkBoxCondition})
+    {
+        QFont police = pFiltre->font();
+        police.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
+        pFiltre->setFont(police);
+    }
+
+    mmCaracteristiques["Force"] = ui->doubleSpinBoxForce;
+    mmCaracteristiques["Agilite"] = ui->doubleSpinBoxAgilite;
+    mmCaracteristiques["Perception"] = ui->doubleSpinBoxPerception;
+    mmCaracteristiques["Presence"] = ui->doubleSpinBoxPresence;
+    mmCaracteristiques["Volonte"] = ui->doubleSpinBoxVolonte;
+    mmCaracteristiques["Foi"] = ui->doubleSpinBoxFoi;
+
+    mpModelePouvoirs = new QStandardItemModel(0, 2);
+    mpModeleTalents = new QStandardItemModel(0, 2);
+    ui->tablePouvoirs->setModel(mpModelePouvoirs);
+    ui->tableTalents->setModel(mpModeleTalents);
+    PreparerTables();
 }
 
 GUIAdministration::~GUIAdministration()
 {
     delete ui;
+    delete mpModelePouvoirs;
+    delete mpModeleTalents;
 }
 
 void GUIAdministration::SetAdministration(vorlance::IAdministration* pAdministration)
 {
     mpAdministration = pAdministration;
+    InitialiserFenetre();
+    AfficherDossier(nullptr);
 }
 
 vorlance::IAdministration* GUIAdministration::GetAdministration() const
@@ -32,9 +152,658 @@ vorlance::IAdministration* GUIAdministration::GetAdministration() const
     return mpAdministration;
 }
 
+vorlance::IDossier* GUIAdministration::GetDossierCourant() const
+{
+    return mpDossierCourant;
+}
+
+void GUIAdministration::InitialiserFenetre()
+{
+    // A dossier that is no longer in the administration (deleted elsewhere)
+    // must not stay current: its pointer would dangle. Checked first, since
+    // the filters below read the current dossier's superior.
+    bool bDossierPerdu = false;
+    if (mpDossierCourant)
+    {
+        bDossierPerdu = true;
+        if (mpAdministration)
+            for (const auto& entree : mpAdministration->GetDossiers())
+                if (entree.second == mpDossierCourant)
+                    bDossierPerdu = false;
+        if (bDossierPerdu)
+            mpDossierCourant = nullptr;
+    }
+
+    {
+        Rafraichissement rafraichissement(mbRafraichissement);
+
+        ui->comboBoxDossiers->clear();
+        ui->comboBoxSuperieurs->clear();
+        ui->comboBoxGenType->clear();
+
+        ui->checkBoxMentaux->setChecked(true);
+        ui->checkBoxPhysique->setChecked(true);
+        ui->checkBoxSpirituel->setChecked(true);
+        ui->checkBoxCondition->setChecked(true);
+        ui->checkBoxSecondaire->setChecked(true);
+        ui->checkBoxPrimaire->setChecked(true);
+        ui->checkBoxNoLimit->setChecked(false);
+
+        if (mpAdministration)
+        {
+            for (const std::string& sSuperieur : mpAdministration->GetSuperieurs())
+                AjouterEntree(*ui->comboBoxSuperieurs, sSuperieur);
+            for (const auto& entree : mpAdministration->GetDossiers())
+                if (entree.second)
+                    AjouterEntree(*ui->comboBoxDossiers, entree.first);
+            AffichageListeTalentFiltre();
+            AffichageListePouvoirFiltre();
+            ui->checkBoxNoLimit->setChecked(mpAdministration->IsNoLimit());
+            RemplirTypesGeneration();
+        }
+    }
+
+    if (bDossierPerdu)
+        AfficherDossier(nullptr);
+}
+
+void GUIAdministration::AfficherDossier(vorlance::IDossier* pDossier)
+{
+    {
+        Rafraichissement rafraichissement(mbRafraichissement);
+        mpDossierCourant = pDossier;
+
+        QString sNotes;
+        if (pDossier)
+        {
+            ui->labelPASecondaireValue->setText(QString::number(pDossier->GetPASecondaire()));
+            ui->SpinBoxPA->setValue(pDossier->GetPA());
+            ui->spinBoxGrade->setValue(pDossier->GetGrade());
+            ui->labelSuperieurActif->setText(Texte(pDossier->GetSuperieur()));
+            ui->labelPuissanceValue->setText(QString::number(pDossier->GetPADepenses()));
+            sNotes = Texte(pDossier->GetNotes());
+        }
+        else
+        {
+            ui->labelPASecondaireValue->setText(QStringLiteral("0"));
+            ui->SpinBoxPA->setValue(0);
+            ui->spinBoxGrade->setValue(0);
+            ui->labelSuperieurActif->setText(QStringLiteral("Aucun"));
+            ui->labelPuissanceValue->setText(QStringLiteral("0"));
+        }
+        // Rewriting the same text would only lose the cursor and the undo list.
+        if (ui->TextEditNotes->toPlainText() != sNotes)
+            ui->TextEditNotes->setPlainText(sNotes);
+    }
+    AfficherPersonnage();
+}
+
+void GUIAdministration::AfficherPersonnage()
+{
+    Rafraichissement rafraichissement(mbRafraichissement);
+    PreparerTables();
+
+    if (mpDossierCourant)
+    {
+        const vorlance::IPersonnage* pPersonnage = mpDossierCourant->GetPersonnage();
+
+        for (const auto& entree : pPersonnage->GetPouvoirs())
+            if (entree.second)
+                mpModelePouvoirs->appendRow(Ligne(entree.second->GetNom(), entree.second->GetRang()));
+        for (const auto& entree : pPersonnage->GetTalents())
+            if (entree.second)
+                mpModeleTalents->appendRow(Ligne(entree.second->GetNom(), entree.second->GetRang()));
+
+        for (const auto& entree : mmCaracteristiques)
+        {
+            const vorlance::ICaracteristique* pCaracteristique = pPersonnage->ChercherCaracteristique(entree.first);
+            entree.second->setValue(pCaracteristique ? pCaracteristique->GetRang() * 0.5 : 0.0);
+        }
+        ui->spinBoxPP->setValue(pPersonnage->GetLimitesActives() ? static_cast<int>(pPersonnage->GetPP()) : 0);
+        ui->labelPFValue->setText(QString::number(pPersonnage->GetPF()));
+        ui->labelBLValue->setText(QString::number(pPersonnage->GetBL()));
+        ui->labelBGValue->setText(QString::number(pPersonnage->GetBG()));
+        ui->labelBFValue->setText(QString::number(pPersonnage->GetBF()));
+        ui->labelMSValue->setText(QString::number(pPersonnage->GetMS()));
+    }
+    else
+    {
+        for (const auto& entree : mmCaracteristiques)
+            entree.second->setValue(2.0);
+        ui->spinBoxPP->setValue(0);
+        ui->labelPFValue->setText(QStringLiteral("0"));
+        ui->labelBLValue->setText(QStringLiteral("0"));
+        ui->labelBGValue->setText(QStringLiteral("0"));
+        ui->labelBFValue->setText(QStringLiteral("0"));
+        ui->labelMSValue->setText(QStringLiteral("0"));
+    }
+}
+
+void GUIAdministration::RetirerPouvoirsHorsCondition()
+{
+    if (!mpAdministration || !mpDossierCourant)
+        return;
+    const std::string sDossier = NomDossier();
+    const std::vector<std::string> vPouvoirs = mpAdministration->PouvoirsHorsCondition(sDossier);
+
+    QString sMessage = QStringLiteral("Les pouvoirs suivant ne respectent plus les \nconditions d'utilisation et vont "
+                                      "etre retires : \n");
+    for (const std::string& sPouvoir : vPouvoirs)
+    {
+        sMessage += Texte(sPouvoir) + QStringLiteral(",");
+        mpAdministration->EnleverPouvoir(sDossier, sPouvoir);
+    }
+    if (!vPouvoirs.empty())
+        Notifier(this, Titre(), sMessage);
+}
+
+// ---------------------------------------------------------------------------
+// Header
+
+void GUIAdministration::OpenDossier()
+{
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const std::string sNom = EntreeCourante(*ui->comboBoxDossiers);
+        if (!sNom.empty() && mpAdministration)
+            AfficherDossier(mpAdministration->GetDossier(sNom));
+        // The details follow the superior of the dossier now shown.
+        ChangeTalentSelection();
+        ChangePouvoirSelection();
+    });
+}
+
+void GUIAdministration::CreateDossier()
+{
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const std::string sNom = Octets(ui->lineEditNouveauNom->text());
+        if (!sNom.empty() && mpAdministration)
+        {
+            mpAdministration->CreateDossier(sNom);
+            vorlance::IDossier* pDossier = mpAdministration->GetDossier(sNom);
+            if (pDossier)
+                pDossier->SetSuperieur(EntreeCourante(*ui->comboBoxSuperieurs));
+            InitialiserFenetre();
+            AfficherDossier(pDossier);
+        }
+        ChangeTalentSelection();
+        ChangePouvoirSelection();
+    });
+}
+
+void GUIAdministration::SupprimerDossier()
+{
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const std::string sNom = EntreeCourante(*ui->comboBoxDossiers);
+        if (!sNom.empty() && mpAdministration)
+        {
+            const bool bCourant = mpDossierCourant && mpAdministration->GetDossier(sNom) == mpDossierCourant;
+            mpAdministration->SupprimerDossier(sNom);
+            // Forgotten only once it is really gone: a refused deletion
+            // leaves the dossier, still shown and still editable.
+            if (bCourant)
+                mpDossierCourant = nullptr;
+        }
+        InitialiserFenetre();
+        AfficherDossier(mpDossierCourant);
+        ChangeTalentSelection();
+        ChangePouvoirSelection();
+    });
+}
+
+void GUIAdministration::ChangeGrade()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        if (mpDossierCourant)
+            mpDossierCourant->SetGrade(ui->spinBoxGrade->value());
+        AfficherDossier(mpDossierCourant);
+    });
+}
+
+void GUIAdministration::ChangePA()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        if (mpDossierCourant)
+        {
+            // Measured from what the box showed: PA beyond its range show as
+            // the bound, and one step must still move them by one.
+            const int nAffiche = qBound(ui->SpinBoxPA->minimum(), mpDossierCourant->GetPA(), ui->SpinBoxPA->maximum());
+            const int nDifference = ui->SpinBoxPA->value() - nAffiche;
+            if (nDifference > 0)
+                mpDossierCourant->AugmenterPA(nDifference);
+            else if (nDifference < 0)
+                mpDossierCourant->DiminuerPA(-nDifference);
+        }
+        AfficherDossier(mpDossierCourant);
+    });
+}
+
+void GUIAdministration::SaveBDDDossiers()
+{
+    // A save that fails must say so: the dossiers are not on disk.
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        if (mpAdministration)
+            mpAdministration->SaveBDDDossiers();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Characteristics tab
+
+void GUIAdministration::ChangeCaracteristique()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        for (const auto& entree : mmCaracteristiques)
+            AppliquerCaracteristique(entree.first, entree.second);
+        if (mpDossierCourant)
+            RetirerPouvoirsHorsCondition();
+    });
+    // Also after a refusal, so that the boxes show the stored values again.
+    AfficherDossier(mpDossierCourant);
+}
+
+void GUIAdministration::AppliquerCaracteristique(const std::string& sNom, QDoubleSpinBox* pBoite)
+{
+    if (!mpDossierCourant || !mpAdministration)
+        return;
+    const vorlance::ICaracteristique* pCaracteristique =
+        mpDossierCourant->GetPersonnage()->ChercherCaracteristique(sNom);
+    if (!pCaracteristique)
+        return;
+    const unsigned nActuel = pCaracteristique->GetRang();
+    const unsigned nCible = static_cast<unsigned>(pBoite->value() * 2 + 0.5);
+    if (nActuel < nCible)
+        mpAdministration->AugmenterCaracteristique(NomDossier(), nCible - nActuel, sNom);
+    else if (nActuel > nCible)
+        mpAdministration->DiminuerCaracteristique(NomDossier(), nActuel - nCible, sNom);
+}
+
+void GUIAdministration::ChangePP()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        if (mpDossierCourant && mpAdministration)
+        {
+            const unsigned nActuel = mpDossierCourant->GetPersonnage()->GetPP();
+            const unsigned nValeur = static_cast<unsigned>(ui->spinBoxPP->value());
+            if (nValeur > nActuel)
+                mpAdministration->AugmenterPP(NomDossier(), nValeur - nActuel);
+            else if (nValeur < nActuel)
+                mpAdministration->DiminuerPP(NomDossier(), nActuel - nValeur);
+            RetirerPouvoirsHorsCondition();
+        }
+    });
+    AfficherDossier(mpDossierCourant);
+}
+
+// ---------------------------------------------------------------------------
+// Talents tab
+
+void GUIAdministration::ChangeTalentSelection()
+{
+    AfficherDetailsTalent(EntreeCourante(*ui->comboBoxListeTalents));
+}
+
+void GUIAdministration::AffichageListeTalentFiltre()
+{
+    ui->comboBoxListeTalents->clear();
+    if (!mpAdministration)
+        return;
+    const std::string sSuperieur = mpDossierCourant ? mpDossierCourant->GetSuperieur() : std::string();
+    const vorlance::TableTalents& talents = mpAdministration->GetTalents();
+    if (!talents.empty())
+        AfficherDetailsTalent(talents.begin()->first);
+    const bool bSecondaires = ui->checkBoxSecondaire->isChecked();
+    const bool bPrimaires = ui->checkBoxPrimaire->isChecked();
+    for (const auto& entree : talents)
+    {
+        if (!entree.second)
+            continue;
+        const bool bSecondaire = entree.second->EstSecondaire(sSuperieur);
+        if ((bSecondaires && bSecondaire) || (bPrimaires && !bSecondaire))
+            AjouterEntree(*ui->comboBoxListeTalents, entree.first);
+    }
+}
+
+void GUIAdministration::AfficherDetailsTalent(const std::string& sNom)
+{
+    ui->labelDescriptionTalent->setText(QString());
+    if (!mpAdministration)
+        return;
+    const vorlance::TableTalents& talents = mpAdministration->GetTalents();
+    const vorlance::TableTalents::const_iterator it = talents.find(sNom);
+    if (it == talents.end() || !it->second)
+        return;
+    const vorlance::ITalent& talent = *it->second;
+    const std::string sSuperieur = mpDossierCourant ? mpDossierCourant->GetSuperieur() : std::string("Aucun");
+    ui->labelTypeTalentValue->setText(talent.EstSecondaire(sSuperieur) ? QStringLiteral("Secondaire")
+                                                                       : QStringLiteral("Primaire"));
+    ui->labelTalentGeneriqueValue->setText(talent.EstGenerique() ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    if (talent.EstGenerique())
+        ui->labelDescriptionTalent->setText(QStringLiteral(
+            "Ce talent est generique, \nson niveau ne peut pas depasser\n celui de sa specialisation."));
+    const std::string sPrincipal = talent.GetTalentPrincipal();
+    ui->labelSpeTalentValue->setText(sPrincipal.empty() ? QStringLiteral("Aucune") : Texte(sPrincipal));
+}
+
+void GUIAdministration::AjouterTalent()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const std::string sTalent = EntreeCourante(*ui->comboBoxListeTalents);
+        if (mpAdministration && mpDossierCourant)
+        {
+            mpAdministration->AjouterTalent(NomDossier(), sTalent);
+            AfficherDossier(mpDossierCourant);
+        }
+    });
+}
+
+void GUIAdministration::AugmenterTalent()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const int nLigne = ui->tableTalents->currentIndex().row();
+        if (nLigne < 0)
+            return;
+        const std::string sTalent = NomALaLigne(*mpModeleTalents, nLigne);
+        if (mpAdministration && mpDossierCourant)
+            mpAdministration->AugmenterTalent(NomDossier(), 1, sTalent);
+        AfficherDossier(mpDossierCourant);
+        ui->tableTalents->selectRow(nLigne);
+    });
+}
+
+void GUIAdministration::DiminuerTalent()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const int nLigne = ui->tableTalents->currentIndex().row();
+        if (nLigne < 0)
+            return;
+        const std::string sTalent = NomALaLigne(*mpModeleTalents, nLigne);
+        if (mpAdministration && mpDossierCourant)
+            mpAdministration->DiminuerTalent(NomDossier(), 1, sTalent);
+        AfficherDossier(mpDossierCourant);
+        ui->tableTalents->selectRow(nLigne);
+    });
+}
+
+void GUIAdministration::EnleverTalent()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const int nLigne = ui->tableTalents->currentIndex().row();
+        if (nLigne < 0)
+            return;
+        const std::string sTalent = NomALaLigne(*mpModeleTalents, nLigne);
+        if (mpAdministration && mpDossierCourant)
+            mpAdministration->EnleverTalent(NomDossier(), sTalent);
+        // A power may have needed the talent.
+        RetirerPouvoirsHorsCondition();
+        AfficherDossier(mpDossierCourant);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Powers tab
+
+void GUIAdministration::ChangePouvoirSelection()
+{
+    AfficherDetailsPouvoir(EntreeCourante(*ui->comboBoxListePouvoirs));
+}
+
+void GUIAdministration::AffichageListePouvoirFiltre()
+{
+    ui->comboBoxListePouvoirs->clear();
+    if (!mpAdministration)
+        return;
+    const vorlance::TablePouvoirs& pouvoirs = mpAdministration->GetPouvoirs();
+    if (!pouvoirs.empty())
+        AfficherDetailsPouvoir(pouvoirs.begin()->first);
+    const bool bMentaux = ui->checkBoxMentaux->isChecked();
+    const bool bPhysiques = ui->checkBoxPhysique->isChecked();
+    const bool bSpirituels = ui->checkBoxSpirituel->isChecked();
+    const bool bConditionnels = ui->checkBoxCondition->isChecked();
+    for (const auto& entree : pouvoirs)
+    {
+        if (!entree.second)
+            continue;
+        const std::string sType = entree.second->GetType();
+        if ((bMentaux && vorlance::EqualNoCase(sType, "Mental"))
+            || (bPhysiques && vorlance::EqualNoCase(sType, "Physique"))
+            || (bSpirituels && vorlance::EqualNoCase(sType, "Spirituel"))
+            || (bConditionnels && !entree.second->GetCondition().empty()))
+            AjouterEntree(*ui->comboBoxListePouvoirs, entree.first);
+    }
+}
+
+void GUIAdministration::AfficherDetailsPouvoir(const std::string& sNom)
+{
+    if (!mpAdministration)
+        return;
+    const vorlance::TablePouvoirs& pouvoirs = mpAdministration->GetPouvoirs();
+    const vorlance::TablePouvoirs::const_iterator it = pouvoirs.find(sNom);
+    if (it == pouvoirs.end() || !it->second)
+        return;
+    const vorlance::IPouvoir& pouvoir = *it->second;
+    const std::string sSuperieur = mpDossierCourant ? mpDossierCourant->GetSuperieur() : std::string("Aucun");
+    ui->labelCoutEnPAValue->setText(QString::number(pouvoir.GetCoutPA(sSuperieur)));
+    ui->labelCoutEnPPValue->setText(QString::number(pouvoir.GetCoutPP()));
+    ui->labelTypePouvoirValue->setText(Texte(pouvoir.GetType()));
+    ui->labelConditionValue->setText(Texte(pouvoir.GetCondition()));
+}
+
+void GUIAdministration::AjouterPouvoir()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const std::string sPouvoir = EntreeCourante(*ui->comboBoxListePouvoirs);
+        if (mpAdministration && mpDossierCourant)
+        {
+            mpAdministration->AjouterPouvoir(NomDossier(), sPouvoir);
+            AfficherDossier(mpDossierCourant);
+        }
+    });
+}
+
+void GUIAdministration::AugmenterPouvoir()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const int nLigne = ui->tablePouvoirs->currentIndex().row();
+        if (nLigne < 0)
+            return;
+        const std::string sPouvoir = NomALaLigne(*mpModelePouvoirs, nLigne);
+        if (mpAdministration && mpDossierCourant)
+            mpAdministration->AugmenterPouvoir(NomDossier(), 1, sPouvoir);
+        AfficherDossier(mpDossierCourant);
+        ui->tablePouvoirs->selectRow(nLigne);
+    });
+}
+
+void GUIAdministration::DiminuerPouvoir()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const int nLigne = ui->tablePouvoirs->currentIndex().row();
+        if (nLigne < 0)
+            return;
+        const std::string sPouvoir = NomALaLigne(*mpModelePouvoirs, nLigne);
+        if (mpAdministration && mpDossierCourant)
+            mpAdministration->DiminuerPouvoir(NomDossier(), 1, sPouvoir);
+        AfficherDossier(mpDossierCourant);
+        ui->tablePouvoirs->selectRow(nLigne);
+    });
+}
+
+void GUIAdministration::EnleverPouvoir()
+{
+    if (mbRafraichissement)
+        return;
+    ExecuterAvecNotification(this, Titre(), [this]() {
+        const int nLigne = ui->tablePouvoirs->currentIndex().row();
+        if (nLigne < 0)
+            return;
+        const std::string sPouvoir = NomALaLigne(*mpModelePouvoirs, nLigne);
+        if (mpAdministration && mpDossierCourant)
+            mpAdministration->EnleverPouvoir(NomDossier(), sPouvoir);
+        // Another power's condition may have named this one.
+        RetirerPouvoirsHorsCondition();
+        AfficherDossier(mpDossierCourant);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Notes, export, no-limit switch, random generation
+
+void GUIAdministration::UpdateNotesDossier()
+{
+    // A redraw writes the dossier's own notes into the editor: writing them
+    // back could only alter them.
+    if (mbRafraichissement || !mpDossierCourant)
+        return;
+    // The raw text keeps non-breaking spaces, which toPlainText() would
+    // turn into plain ones.
+    QString sNotes = ui->TextEditNotes->document()->toRawText();
+    sNotes.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    sNotes.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    mpDossierCourant->SetNotes(Octets(sNotes));
+}
+
+void GUIAdministration::ExporterPersonnage()
+{
+    if (!mpDossierCourant)
+        return;
+    const QStringList fichiers = ChoisirFichiers(this, tr("Text files (*.txt)"));
+    if (fichiers.isEmpty())
+        return;
+    const QByteArray fichier = QFile::encodeName(fichiers.first());
+    if (fichier.isEmpty())
+        return;
+    ExecuterAvecNotification(this, Titre(), [this, &fichier]() {
+        mpDossierCourant->GetPersonnage()->ExporterFiche(fichier.toStdString(), mpDossierCourant->GetSuperieur());
+    });
+}
+
+void GUIAdministration::ChangedNoLimit()
+{
+    // A redraw only shows the administration's mode; it must not change it.
+    if (mbRafraichissement)
+        return;
+    if (mpAdministration)
+        mpAdministration->SetNoLimit(ui->checkBoxNoLimit->isChecked());
+}
+
+void GUIAdministration::GenerationAleatoire()
+{
+    const std::string sType = EntreeCourante(*ui->comboBoxGenType);
+    const std::string sNom = Octets(ui->lineEditGenNom->text());
+    if (!mpAdministration)
+        return;
+    // A run refused because the name is taken created nothing: the dossier
+    // of that name is an older one and must survive the clean-up.
+    const bool bExistait = mpAdministration->GetDossier(sNom) != nullptr;
+
+    QString sErreur;
+    try
+    {
+        vorlance::GenerateurPersonnage generateur(mpAdministration->GetNom());
+        if (!sType.empty() && !sNom.empty())
+        {
+            generateur.Generer(sType, sNom);
+            InitialiserFenetre();
+            AfficherDossier(mpAdministration->GetDossier(sNom));
+        }
+        return;
+    }
+    catch (const std::exception& erreur)
+    {
+        sErreur = QStringLiteral("Erreur lors de la generation aleatoire : \n") + QString::fromUtf8(erreur.what());
+    }
+    catch (...)
+    {
+        sErreur = QStringLiteral("Unkown Error");
+    }
+
+    // The half-built dossier goes.
+    if (!bExistait)
+    {
+        if (mpDossierCourant && mpAdministration->GetDossier(sNom) == mpDossierCourant)
+            mpDossierCourant = nullptr;
+        ExecuterAvecNotification(this, Titre(), [this, &sNom]() { mpAdministration->SupprimerDossier(sNom); });
+    }
+    Notifier(this, Titre(), sErreur);
+}
+
+// ---------------------------------------------------------------------------
+
 void GUIAdministration::changeEvent(QEvent* pEvenement)
 {
     QWidget::changeEvent(pEvenement);
     if (pEvenement->type() == QEvent::LanguageChange)
+    {
         ui->retranslateUi(this);
+        // The retranslation puts the form's initial texts back into the value
+        // labels: show the dossier's values again.
+        AfficherDossier(mpDossierCourant);
+        ChangeTalentSelection();
+        ChangePouvoirSelection();
+    }
+}
+
+std::string GUIAdministration::NomDossier() const
+{
+    return mpDossierCourant->GetPersonnage()->GetNom();
+}
+
+void GUIAdministration::PreparerTables()
+{
+    mpModelePouvoirs->clear();
+    mpModelePouvoirs->setColumnCount(2);
+    mpModelePouvoirs->setHorizontalHeaderLabels({QStringLiteral("Nom du pouvoir"), QStringLiteral("Rang")});
+    ui->tablePouvoirs->setColumnWidth(0, 350);
+    ui->tablePouvoirs->setColumnWidth(1, 75);
+
+    mpModeleTalents->clear();
+    mpModeleTalents->setColumnCount(2);
+    mpModeleTalents->setHorizontalHeaderLabels({QStringLiteral("Nom du talent"), QStringLiteral("Rang")});
+    ui->tableTalents->setColumnWidth(0, 350);
+    ui->tableTalents->setColumnWidth(1, 90);
+}
+
+void GUIAdministration::RemplirTypesGeneration()
+{
+    vorlance::BDDParser types("BDD/TypesGen.dat");
+    const std::string sCamp = mpAdministration->GetNom();
+    for (unsigned nLigne = 0; nLigne < types.GetValidLineCount(); ++nLigne)
+    {
+        const std::vector<std::string> vChamps = types.GetLineValues(nLigne);
+        if (vChamps.size() >= 2 && vorlance::EqualNoCase(vChamps[1], sCamp))
+            AjouterEntree(*ui->comboBoxGenType, vChamps[0]);
+    }
+}
+
+std::string GUIAdministration::NomALaLigne(const QStandardItemModel& modele, int nLigne) const
+{
+    const QStandardItem* pItem = modele.item(nLigne, 0);
+    if (!pItem)
+        return std::string();
+    const QVariant donnee = pItem->data(Qt::UserRole);
+    if (donnee.typeId() == QMetaType::QByteArray)
+        return donnee.toByteArray().toStdString();
+    return Octets(pItem->text());
 }

@@ -3,7 +3,12 @@
 
 #include <QWidget>
 
+#include <map>
+#include <string>
+
+class QDoubleSpinBox;
 class QEvent;
+class QStandardItemModel;
 class Ui_GUIAdministration;
 
 namespace vorlance
@@ -14,6 +19,10 @@ class IDossier;
 
 // The administration window: the dossiers of one administration at a time.
 // Created once by the chooser, hidden, and re-targeted by SetAdministration.
+//
+// The window applies no rule itself: every edit is one call to the
+// administration (or, for PA, grade and notes, to the dossier), followed by a
+// full redraw from the dossier. The widgets are never the record of anything.
 class GUIAdministration : public QWidget
 {
     Q_OBJECT
@@ -22,19 +31,76 @@ public:
     GUIAdministration();
     ~GUIAdministration() override;
 
-    // The administration shown from now on; not owned.
+    // The administration shown from now on; not owned. Refills the lists and
+    // shows no dossier.
     void SetAdministration(vorlance::IAdministration* pAdministration);
     vorlance::IAdministration* GetAdministration() const;
+    // The dossier shown; null when none. Owned by the administration.
+    vorlance::IDossier* GetDossierCourant() const;
+
+    // Refills the dossier, superior, talent, power and generation-type lists
+    // from the administration (also after the databases were changed).
+    void InitialiserFenetre();
+    // Makes pDossier (may be null) the dossier shown and redraws everything.
+    void AfficherDossier(vorlance::IDossier* pDossier);
+    // Redraws the tabs from the current dossier's character.
+    void AfficherPersonnage();
+    // Removes the powers of the current dossier whose condition no longer
+    // holds, and tells the user which.
+    void RetirerPouvoirsHorsCondition();
+
+public slots:
+    void OpenDossier();
+    void CreateDossier();
+    void SupprimerDossier();
+    void ChangeGrade();
+    void ChangePA();
+    void ChangeCaracteristique();
+    void ChangePP();
+    void ChangeTalentSelection();
+    void ChangePouvoirSelection();
+    void AjouterTalent();
+    void AjouterPouvoir();
+    void AugmenterTalent();
+    void AugmenterPouvoir();
+    void DiminuerTalent();
+    void DiminuerPouvoir();
+    void EnleverTalent();
+    void EnleverPouvoir();
+    void AffichageListeTalentFiltre();
+    void AffichageListePouvoirFiltre();
+    void SaveBDDDossiers();
+    void UpdateNotesDossier();
+    void ExporterPersonnage();
+    void ChangedNoLimit();
+    void GenerationAleatoire();
 
 protected:
     void changeEvent(QEvent* pEvenement) override;
 
 private:
+    // Name of the current dossier (its character's name), the key of every
+    // administration call.
+    std::string NomDossier() const;
+    void AfficherDetailsTalent(const std::string& sNom);
+    void AfficherDetailsPouvoir(const std::string& sNom);
+    // Raises or lowers one characteristic to the value its box shows.
+    void AppliquerCaracteristique(const std::string& sNom, QDoubleSpinBox* pBoite);
+    // Empties both tables and gives them back their headers and widths.
+    void PreparerTables();
+    void RemplirTypesGeneration();
+    // The talent or power named on row nLigne of a table's model.
+    std::string NomALaLigne(const QStandardItemModel& modele, int nLigne) const;
+
     Ui_GUIAdministration* ui;
     vorlance::IAdministration* mpAdministration;
-    // The dossier shown; owned by the administration. None yet.
     vorlance::IDossier* mpDossierCourant;
-    // Set while the window writes into its own widgets.
+    // Model name of each characteristic -> its box.
+    std::map<std::string, QDoubleSpinBox*> mmCaracteristiques;
+    QStandardItemModel* mpModelePouvoirs;
+    QStandardItemModel* mpModeleTalents;
+    // Set while the window writes into its own widgets: every such write
+    // emits the widget's change signal, which must not reach the rules.
     bool mbRafraichissement;
 };
 

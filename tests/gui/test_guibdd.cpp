@@ -1,18 +1,200 @@
-// The database editor as the chooser creates it: its form.
+// The database editor: its form, each database shown as a table, adding and
+// deleting rows, saving (the file, the administrations' catalogues, the
+// administration window) and merging another file, with every message.
 
+#include "GUI/Administrations.h"
+#include "GUI/DialogueFichier.h"
 #include "GUI/GUIAdministration.h"
+#include "GUI/Notification.h"
 #include "GUI/guibdd.h"
+#include "administration/AdministrationDemon.h"
+#include "administration/IAdministration.h"
 #include "common/RepertoireTemporaire.h"
+#include "model/IDossier.h"
+#include "recordfiles/BDDParser.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMetaMethod>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
+
+namespace
+{
+
+struct Notification
+{
+    QWidget* pParent;
+    QString sTitre;
+    QString sTexte;
+};
+
+std::vector<Notification> gvNotifications;
+
+void EnregistrerNotification(QWidget* pParent, const QString& sTitre, const QString& sTexte)
+{
+    gvNotifications.push_back({pParent, sTitre, sTexte});
+}
+
+// The file dialog of "Fusionner": answers gsReponse (empty: cancelled) and
+// remembers how it was asked.
+QString gsReponse;
+int gnDialogues = 0;
+QWidget* gpParentDialogue = nullptr;
+QString gsFiltreDialogue;
+
+QStringList RepondreAuDialogue(QWidget* pParent, const QString& sFiltre)
+{
+    ++gnDialogues;
+    gpParentDialogue = pParent;
+    gsFiltreDialogue = sFiltre;
+    if (gsReponse.isEmpty())
+        return QStringList();
+    // Only the first file selected counts.
+    return QStringList({gsReponse, QStringLiteral("autres/second.dat")});
+}
+
+const QString gsTitreRefus = QStringLiteral("Impossible de fusionner.");
+const QString gsTitreFusion = QString::fromUtf8("Fusion terminée.");
+
+// Index of each database in comboBoxBDD.
+enum
+{
+    Aucune = 0,
+    Pouvoirs = 1,
+    Talents = 2,
+    Superieurs = 3,
+    SuperieursGen = 4,
+    TypesGen = 5,
+    Dossiers = 6
+};
+
+const char* const gFichiers[] = {"", "BDD/Pouvoirs.dat", "BDD/Talents.dat", "BDD/Superieurs.dat",
+                                 "BDD/SuperieursGen.dat", "BDD/TypesGen.dat", "BDD/Dossiers.dat"};
+
+// Small databases, each with one row of another field count.
+const std::vector<std::string> gPouvoirs = {
+    "Lumière aveuglante;3;;3;0;;Ange;Combat;",
+    "Feu follet;2;;2;0;;Demon;Combat;",
+    "Ligne courte;1;2",
+    "Sans camp;1;;1;0;;;Divers;PP:2",
+};
+const std::vector<std::string> gTalents = {
+    "Arme;Agilite;Primaire;;;;generique",
+    "Arme - Épée;Agilite;Primaire;Arme;Clothilde;;",
+    "Six champs;Force;Primaire;;;",
+    "Séduction;Presence;Primaire;;;;",
+};
+const std::vector<std::string> gSuperieurs = {
+    "Clothilde;Ange",
+    "Barnabé;Demon",
+    "Trois;champs;ici",
+    "Odin;Viking",
+};
+const std::vector<std::string> gSuperieursGen = {
+    "Clothilde;Ange;Force:2;Vigilance:2;Bricolage:1;Bouclier de plumes;2",
+    "Huit;a;b;c;d;e;f;g",
+    "Barnabé;Demon;Presence:1;;;;1",
+};
+const std::vector<std::string> gTypesGen = {
+    "Court;Demon",
+    "Ange gardien;Ange;Force:2;Vigilance:3;Bricolage:2;Clothilde;Bouclier de plumes",
+    "Démon tentateur;Demon;Presence:3;Séduction:3;Danse:2;Barnabé;Mensonge parfait",
+};
+const std::vector<std::string> gDossiers = {
+    "Zoé;10;0;0;Demon;0;Barnabé;0;4;4;4;4;4;4;0;Talents:;Pouvoirs:;Une note",
+    "Dix-sept;5;0;0;Ange;0;Clothilde;1;4;4;4;4;4;4;0;Talents:;Pouvoirs:",
+    "Anselme;5;0;0;Ange;0;Clothilde;1;4;4;4;4;4;4;0;Talents:;Pouvoirs:;",
+};
+
+QStringList VersListe(const std::vector<std::string>& lignes)
+{
+    QStringList liste;
+    for (const std::string& ligne : lignes)
+        liste << QString::fromStdString(ligne);
+    return liste;
+}
+
+QTableView* Table(const guibdd& editeur)
+{
+    return editeur.findChild<QTableView*>("tableBDD");
+}
+
+QComboBox* ListeDesBases(const guibdd& editeur)
+{
+    return editeur.findChild<QComboBox*>("comboBoxBDD");
+}
+
+void Cliquer(const guibdd& editeur, const char* sBouton)
+{
+    QTest::mouseClick(editeur.findChild<QPushButton*>(sBouton), Qt::LeftButton);
+}
+
+// The rows of the table, fields joined by ";".
+QStringList LignesDeLaTable(const guibdd& editeur)
+{
+    QStringList lignes;
+    QAbstractItemModel* pModele = Table(editeur)->model();
+    if (!pModele)
+        return lignes;
+    for (int nLigne = 0; nLigne < pModele->rowCount(); ++nLigne)
+    {
+        QStringList champs;
+        for (int nColonne = 0; nColonne < pModele->columnCount(); ++nColonne)
+            champs << pModele->index(nLigne, nColonne).data().toString();
+        lignes << champs.join(';');
+    }
+    return lignes;
+}
+
+QStringList Entetes(const guibdd& editeur)
+{
+    QStringList entetes;
+    QAbstractItemModel* pModele = Table(editeur)->model();
+    if (!pModele)
+        return entetes;
+    for (int nColonne = 0; nColonne < pModele->columnCount(); ++nColonne)
+        entetes << pModele->headerData(nColonne, Qt::Horizontal).toString();
+    return entetes;
+}
+
+// The rows of a record file as the program reads them, fields joined by ";".
+QStringList LignesDuFichier(const std::string& sFichier)
+{
+    QStringList lignes;
+    vorlance::BDDParser parser(sFichier);
+    for (const std::vector<std::string>& champs : parser.GetBDD())
+    {
+        QStringList liste;
+        for (const std::string& sChamp : champs)
+            liste << QString::fromStdString(sChamp);
+        lignes << liste.join(';');
+    }
+    return lignes;
+}
+
+QStringList AvecNChamps(const QStringList& lignes, int nChamps)
+{
+    QStringList resultat;
+    for (const QString& sLigne : lignes)
+        if (sLigne.split(';').size() == nChamps)
+            resultat << sLigne;
+    return resultat;
+}
+
+} // namespace
 
 class TestGuibdd : public QObject
 {
@@ -20,6 +202,8 @@ class TestGuibdd : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void cleanupTestCase();
 
     void fenetre();
@@ -28,22 +212,96 @@ private slots:
     void ordreDesWidgets();
     void listeDesBases();
     void table();
+    void ordreDesSlots();
+    void changementDeLangue();
+
+    void afficherBase_data();
+    void afficherBase();
+    void afficherAucune();
+    void changerDeBasePerdLesEditions();
+    void fichierAbsent();
+
+    void ajouterLigne_data();
+    void ajouterLigne();
+    void supprimerLigne();
+    void supprimerSansSelection();
+    void destructionNEcritRien();
+
+    void enregistrer_data();
+    void enregistrer();
+    void enregistrerChampsSpeciaux();
+    void enregistrerRechargeLesAdministrations();
+    void enregistrerRafraichitLaFenetre();
+    void enregistrerAucune();
+    void enregistrerEchecEcriture();
+    void enregistrerFichierIllisible();
+    void enregistrerEchecPuisFusion();
+
+    void fusionner_data();
+    void fusionner();
+    void fusionnerRefus_data();
+    void fusionnerRefus();
+    void fusionnerAnnule_data();
+    void fusionnerAnnule();
+    void fusionnerDansLuiMeme_data();
+    void fusionnerDansLuiMeme();
+    void fusionnerFichierIllisible();
+    void fusionnerEchecEcriture();
+    void fusionnerNeRechargePasLesAdministrations();
 
 private:
+    void EcrireBases();
+
     std::unique_ptr<RepertoireTemporaire> mpRepertoire;
+    FonctionNotification mpNotifierAvant = nullptr;
+    FonctionChoisirFichiers mpChoisirAvant = nullptr;
 };
 
 void TestGuibdd::initTestCase()
 {
     mpRepertoire = std::make_unique<RepertoireTemporaire>();
-    fs::create_directory(fs::path(mpRepertoire->Chemin()) / "BDD");
     fs::copy(fs::path(TALMOR_DONNEES) / "images", fs::path(mpRepertoire->Chemin()) / "images",
              fs::copy_options::recursive);
+    mpNotifierAvant = Notifier;
+    Notifier = &EnregistrerNotification;
+    mpChoisirAvant = ChoisirFichiers;
+    ChoisirFichiers = &RepondreAuDialogue;
+}
+
+void TestGuibdd::init()
+{
+    std::error_code ec;
+    fs::remove_all(fs::path(mpRepertoire->Chemin()) / "BDD", ec);
+    fs::remove_all(fs::path(mpRepertoire->Chemin()) / "autres", ec);
+    fs::create_directory(fs::path(mpRepertoire->Chemin()) / "BDD");
+    EcrireBases();
+    gvNotifications.clear();
+    gsReponse.clear();
+    gnDialogues = 0;
+    gpParentDialogue = nullptr;
+    gsFiltreDialogue.clear();
+}
+
+void TestGuibdd::cleanup()
+{
+    DetruireAdministrations();
 }
 
 void TestGuibdd::cleanupTestCase()
 {
+    Notifier = mpNotifierAvant;
+    ChoisirFichiers = mpChoisirAvant;
     mpRepertoire.reset();
+}
+
+void TestGuibdd::EcrireBases()
+{
+    mpRepertoire->EcrireLignes(gFichiers[Pouvoirs], gPouvoirs);
+    mpRepertoire->EcrireLignes(gFichiers[Talents], gTalents);
+    mpRepertoire->EcrireLignes(gFichiers[Superieurs], gSuperieurs);
+    mpRepertoire->EcrireLignes(gFichiers[SuperieursGen], gSuperieursGen);
+    mpRepertoire->EcrireLignes(gFichiers[TypesGen], gTypesGen);
+    mpRepertoire->EcrireLignes(gFichiers[Dossiers], gDossiers);
 }
 
 void TestGuibdd::fenetre()
@@ -112,23 +370,744 @@ void TestGuibdd::listeDesBases()
 {
     GUIAdministration administration;
     guibdd editeur(&administration);
-    QComboBox* pListe = editeur.findChild<QComboBox*>("comboBoxBDD");
+    QComboBox* pListe = ListeDesBases(editeur);
     QStringList textes;
     for (int i = 0; i < pListe->count(); ++i)
         textes << pListe->itemText(i);
     QCOMPARE(textes, QStringList({"Aucune", "Pouvoirs", "Talents", "Superieurs", "SuperieursGen", "TypesGen",
                                   "Dossiers"}));
     QCOMPARE(pListe->currentIndex(), 0);
+    // "Aucune" loads nothing: no model in the table.
+    QVERIFY(!Table(editeur)->model());
 }
 
 void TestGuibdd::table()
 {
     GUIAdministration administration;
     guibdd editeur(&administration);
-    QTableView* pTable = editeur.findChild<QTableView*>("tableBDD");
+    QTableView* pTable = Table(editeur);
     QCOMPARE(pTable->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(pTable->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(pTable->editTriggers(), QTableView().editTriggers());
+}
+
+void TestGuibdd::ordreDesSlots()
+{
+    QStringList attendus({"AjouterLigne", "SupprimerLigne", "Enregistrer", "ChangeBDD", "EditerValue", "Fusionner"});
+    const QMetaObject& meta = guibdd::staticMetaObject;
+    QStringList noms;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Slot)
+            noms << QString::fromLatin1(meta.method(i).name());
+    QCOMPARE(noms, attendus);
+}
+
+void TestGuibdd::changementDeLangue()
+{
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Talents);
+
+    QEvent evenement(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&editeur, &evenement);
+
+    QCOMPARE(editeur.windowTitle(), QString::fromUtf8("Gestion des bases de données"));
+    QCOMPARE(editeur.findChild<QPushButton*>("BoutonFusionner")->text(), QString("Fusionner"));
+    QCOMPARE(ListeDesBases(editeur)->count(), 7);
+    QCOMPARE(ListeDesBases(editeur)->currentIndex(), int(Talents));
+    QCOMPARE(LignesDeLaTable(editeur).size(), 3);
+}
+
+void TestGuibdd::afficherBase_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("entetes");
+    QTest::addColumn<QStringList>("lignes");
+
+    QTest::newRow("Pouvoirs") << int(Pouvoirs)
+                              << QStringList({"Nom du pouvoir", "Cout PA", "Superieur cout reduit", "Cout PA reduit",
+                                              "Cout en PP", "Invariable", "Camp", "Type", "Condition"})
+                              << QStringList({QString::fromUtf8("Lumière aveuglante;3;;3;0;;Ange;Combat;"),
+                                              "Feu follet;2;;2;0;;Demon;Combat;", "Sans camp;1;;1;0;;;Divers;PP:2"});
+    QTest::newRow("Talents") << int(Talents)
+                             << QStringList({"Nom du talent", "Caracteristique", "Type", "Principal", "Superieurs",
+                                             "Invariable", "Generique"})
+                             << QStringList({"Arme;Agilite;Primaire;;;;generique",
+                                             QString::fromUtf8("Arme - Épée;Agilite;Primaire;Arme;Clothilde;;"),
+                                             QString::fromUtf8("Séduction;Presence;Primaire;;;;")});
+    QTest::newRow("Superieurs") << int(Superieurs) << QStringList({"Nom", "Camp"})
+                                << QStringList({"Clothilde;Ange", QString::fromUtf8("Barnabé;Demon"), "Odin;Viking"});
+    QTest::newRow("SuperieursGen")
+        << int(SuperieursGen)
+        << QStringList({"Nom", "Camp", "Caracteristiques", "Talents primaires", "Talents secondaires", "Pouvoirs", "PP"})
+        << QStringList({"Clothilde;Ange;Force:2;Vigilance:2;Bricolage:1;Bouclier de plumes;2",
+                        QString::fromUtf8("Barnabé;Demon;Presence:1;;;;1")});
+    QTest::newRow("TypesGen") << int(TypesGen)
+                              << QStringList({"Nom", "Camp", "Caracteristiques", "Talents primaires",
+                                              "Talents secondaires", "Superieurs", "Pouvoirs"})
+                              << VersListe({"Ange gardien;Ange;Force:2;Vigilance:3;Bricolage:2;Clothilde;Bouclier de plumes",
+                                            "Démon tentateur;Demon;Presence:3;Séduction:3;Danse:2;Barnabé;Mensonge "
+                                            "parfait"});
+    QTest::newRow("Dossiers")
+        << int(Dossiers)
+        << QStringList({"Nom", "PA", "PA Sec", "PA Conv", "Camps", "Resistances", "Superieurs", "Grades", "Force",
+                        "Agilite", "Perception", "Presence", "Volonte", "Foi", "PP", "Talents", "Pouvoirs", "Notes"})
+        << QStringList({QString::fromUtf8("Zoé;10;0;0;Demon;0;Barnabé;0;4;4;4;4;4;4;0;Talents:;Pouvoirs:;Une note"),
+                        "Anselme;5;0;0;Ange;0;Clothilde;1;4;4;4;4;4;4;0;Talents:;Pouvoirs:;"});
+}
+
+void TestGuibdd::afficherBase()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, entetes);
+    QFETCH(QStringList, lignes);
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(index);
+
+    QVERIFY(Table(editeur)->model());
+    QCOMPARE(Entetes(editeur), entetes);
+    QCOMPARE(LignesDeLaTable(editeur), lignes);
+    // Every header can be read.
+    QHeaderView* pEntete = Table(editeur)->horizontalHeader();
+    for (int nColonne = 0; nColonne < pEntete->count(); ++nColonne)
+        QVERIFY2(pEntete->sectionSize(nColonne) >= pEntete->sectionSizeHint(nColonne), qPrintable(entetes[nColonne]));
+    QVERIFY(gvNotifications.empty());
+}
+
+void TestGuibdd::afficherAucune()
+{
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Pouvoirs);
+    QCOMPARE(LignesDeLaTable(editeur).size(), 3);
+
+    // Back to "Aucune": the table shows an empty model.
+    ListeDesBases(editeur)->setCurrentIndex(Aucune);
+    QAbstractItemModel* pModele = Table(editeur)->model();
+    QVERIFY(!pModele || (pModele->rowCount() == 0 && pModele->columnCount() == 0));
+    Cliquer(editeur, "ButtonAjouterLigne");
+    QVERIFY(!pModele || pModele->rowCount() == 0);
+}
+
+void TestGuibdd::changerDeBasePerdLesEditions()
+{
+    const std::string sAvant = mpRepertoire->LireFichier(gFichiers[Superieurs]);
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    Cliquer(editeur, "ButtonAjouterLigne");
+    QCOMPARE(LignesDeLaTable(editeur).size(), 4);
+
+    ListeDesBases(editeur)->setCurrentIndex(Talents);
+    QCOMPARE(Entetes(editeur).size(), 7);
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    QCOMPARE(LignesDeLaTable(editeur), VersListe({"Clothilde;Ange", "Barnabé;Demon", "Odin;Viking"}));
+    QCOMPARE(mpRepertoire->LireFichier(gFichiers[Superieurs]), sAvant);
+}
+
+void TestGuibdd::fichierAbsent()
+{
+    fs::remove(fs::path(mpRepertoire->Chemin()) / gFichiers[TypesGen]);
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(TypesGen);
+    QCOMPARE(Entetes(editeur).size(), 7);
+    QVERIFY(LignesDeLaTable(editeur).isEmpty());
+    QVERIFY(gvNotifications.empty());
+
+    // Saving creates it with the rows of the table.
+    Cliquer(editeur, "ButtonAjouterLigne");
+    Cliquer(editeur, "ButtonEnregistrer");
+    QCOMPARE(LignesDuFichier(gFichiers[TypesGen]), QStringList({"Nouveau;;;;;;"}));
+    QVERIFY(gvNotifications.empty());
+}
+
+void TestGuibdd::ajouterLigne_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("colonnes");
+
+    QTest::newRow("Pouvoirs") << int(Pouvoirs) << 9;
+    QTest::newRow("Talents") << int(Talents) << 7;
+    QTest::newRow("Superieurs") << int(Superieurs) << 2;
+    QTest::newRow("SuperieursGen") << int(SuperieursGen) << 7;
+    QTest::newRow("TypesGen") << int(TypesGen) << 7;
+    QTest::newRow("Dossiers") << int(Dossiers) << 18;
+}
+
+void TestGuibdd::ajouterLigne()
+{
+    QFETCH(int, index);
+    QFETCH(int, colonnes);
+
+    const std::string sAvant = mpRepertoire->LireFichier(gFichiers[index]);
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(index);
+    const QStringList avant = LignesDeLaTable(editeur);
+
+    Cliquer(editeur, "ButtonAjouterLigne");
+    Cliquer(editeur, "ButtonAjouterLigne");
+
+    const QString sNouvelle = QStringLiteral("Nouveau") + QString(colonnes - 1, QLatin1Char(';'));
+    QCOMPARE(LignesDeLaTable(editeur), avant + QStringList({sNouvelle, sNouvelle}));
+    QAbstractItemModel* pModele = Table(editeur)->model();
+    QCOMPARE(pModele->columnCount(), colonnes);
+    QCOMPARE(pModele->index(avant.size(), 0).data().toString(), QString("Nouveau"));
+    QCOMPARE(pModele->index(avant.size(), colonnes - 1).data().toString(), QString());
+    // Only the table changed.
+    QCOMPARE(mpRepertoire->LireFichier(gFichiers[index]), sAvant);
+}
+
+void TestGuibdd::supprimerLigne()
+{
+    const std::string sAvant = mpRepertoire->LireFichier(gFichiers[Superieurs]);
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    editeur.show();
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+
+    QTableView* pTable = Table(editeur);
+    pTable->setCurrentIndex(pTable->model()->index(1, 1));
+    Cliquer(editeur, "ButtonSupprimerLigne");
+    QCOMPARE(LignesDeLaTable(editeur), QStringList({"Clothilde;Ange", "Odin;Viking"}));
+
+    // The last row, then the first.
+    pTable->setCurrentIndex(pTable->model()->index(1, 0));
+    Cliquer(editeur, "ButtonSupprimerLigne");
+    QCOMPARE(LignesDeLaTable(editeur), QStringList({"Clothilde;Ange"}));
+    pTable->setCurrentIndex(pTable->model()->index(0, 0));
+    Cliquer(editeur, "ButtonSupprimerLigne");
+    QVERIFY(LignesDeLaTable(editeur).isEmpty());
+    Cliquer(editeur, "ButtonSupprimerLigne");
+
+    QCOMPARE(mpRepertoire->LireFichier(gFichiers[Superieurs]), sAvant);
+    QVERIFY(gvNotifications.empty());
+}
+
+void TestGuibdd::supprimerSansSelection()
+{
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    Cliquer(editeur, "ButtonSupprimerLigne");
+
+    ListeDesBases(editeur)->setCurrentIndex(Talents);
+    Table(editeur)->setCurrentIndex(QModelIndex());
+    Cliquer(editeur, "ButtonSupprimerLigne");
+    QCOMPARE(LignesDeLaTable(editeur).size(), 3);
+}
+
+void TestGuibdd::destructionNEcritRien()
+{
+    const std::string sAvant = mpRepertoire->LireFichier(gFichiers[Talents]);
+    {
+        GUIAdministration administration;
+        guibdd editeur(&administration);
+        ListeDesBases(editeur)->setCurrentIndex(Talents);
+        Cliquer(editeur, "ButtonAjouterLigne");
+    }
+    QCOMPARE(mpRepertoire->LireFichier(gFichiers[Talents]), sAvant);
+}
+
+void TestGuibdd::enregistrer_data()
+{
+    ajouterLigne_data();
+}
+
+void TestGuibdd::enregistrer()
+{
+    QFETCH(int, index);
+    QFETCH(int, colonnes);
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    editeur.show();
+    ListeDesBases(editeur)->setCurrentIndex(index);
+    QTableView* pTable = Table(editeur);
+    QAbstractItemModel* pModele = pTable->model();
+
+    // An edit, a new row, a deleted row.
+    QVERIFY(pModele->setData(pModele->index(0, 0), QString::fromUtf8("Renommé")));
+    Cliquer(editeur, "ButtonAjouterLigne");
+    QVERIFY(pModele->setData(pModele->index(pModele->rowCount() - 1, colonnes - 1), "fin"));
+    pTable->setCurrentIndex(pModele->index(1, 0));
+    Cliquer(editeur, "ButtonSupprimerLigne");
+    const QStringList table = LignesDeLaTable(editeur);
+
+    Cliquer(editeur, "ButtonEnregistrer");
+
+    // The file holds exactly the table: the rows of another field count are gone.
+    QCOMPARE(LignesDuFichier(gFichiers[index]), table);
+    QCOMPARE(table.last(), QStringLiteral("Nouveau") + QString(colonnes - 1, QLatin1Char(';')) + "fin");
+    QVERIFY(table.first().startsWith(QString::fromUtf8("Renommé;")));
+    // The table is left as it was.
+    QCOMPARE(LignesDeLaTable(editeur), table);
+    QVERIFY(gvNotifications.empty());
+}
+
+void TestGuibdd::enregistrerChampsSpeciaux()
+{
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Dossiers);
+    QAbstractItemModel* pModele = Table(editeur)->model();
+    const QString sNotes = QString::fromUtf8("Première ligne; avec point-virgule\nDeuxième \\ ligne");
+    QVERIFY(pModele->setData(pModele->index(0, 17), sNotes));
+
+    Cliquer(editeur, "ButtonEnregistrer");
+
+    vorlance::BDDParser parser(gFichiers[Dossiers]);
+    QCOMPARE(parser.GetValidLineCount(), 2u);
+    std::vector<std::string> champs = parser.GetLineValues(0);
+    QCOMPARE(champs.size(), std::size_t(18));
+    QCOMPARE(QString::fromStdString(champs[0]), QString::fromUtf8("Zoé"));
+    QCOMPARE(QString::fromStdString(champs[17]), sNotes);
+    QCOMPARE(QString::fromStdString(parser.GetLineValues(1)[17]), QString());
+
+    // Read back as it was written.
+    ListeDesBases(editeur)->setCurrentIndex(Aucune);
+    ListeDesBases(editeur)->setCurrentIndex(Dossiers);
+    QCOMPARE(Table(editeur)->model()->index(0, 17).data().toString(), sNotes);
+}
+
+void TestGuibdd::enregistrerRechargeLesAdministrations()
+{
+    vorlance::IAdministration* pDemon = vorlance::AdministrationDemon::GetInstance();
+    QVERIFY(pDemon->GetPouvoirs().count("Feu follet"));
+    QVERIFY(!pDemon->GetPouvoirs().count("Griffes"));
+    pDemon->CreateDossier("Gardé en mémoire");
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Pouvoirs);
+    QAbstractItemModel* pModele = Table(editeur)->model();
+    Cliquer(editeur, "ButtonAjouterLigne");
+    const int nLigne = pModele->rowCount() - 1;
+    const QStringList champs({"Griffes", "2", "", "2", "0", "", "Demon", "Combat", ""});
+    for (int nColonne = 0; nColonne < champs.size(); ++nColonne)
+        pModele->setData(pModele->index(nLigne, nColonne), champs[nColonne]);
+    Cliquer(editeur, "ButtonEnregistrer");
+
+    // The same instance, with the new catalogue.
+    QCOMPARE(static_cast<vorlance::IAdministration*>(vorlance::AdministrationDemon::GetInstance()), pDemon);
+    vorlance::TablePouvoirs& pouvoirs = pDemon->GetPouvoirs();
+    QVERIFY(pouvoirs.count("Griffes") && pouvoirs["Griffes"]);
+    QVERIFY(pouvoirs.count("Feu follet") && pouvoirs["Feu follet"]);
+    // Dossiers in memory stay as they are.
+    QVERIFY(pDemon->GetDossier("Gardé en mémoire"));
+    QVERIFY(gvNotifications.empty());
+}
+
+void TestGuibdd::enregistrerRafraichitLaFenetre()
+{
+    GUIAdministration administration;
+    administration.SetAdministration(vorlance::AdministrationDemon::GetInstance());
+    QComboBox* pSuperieurs = administration.findChild<QComboBox*>("comboBoxSuperieurs");
+    QVERIFY(pSuperieurs);
+    QCOMPARE(pSuperieurs->findText("Vermillon"), -1);
+
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    QAbstractItemModel* pModele = Table(editeur)->model();
+    Cliquer(editeur, "ButtonAjouterLigne");
+    pModele->setData(pModele->index(pModele->rowCount() - 1, 0), "Vermillon");
+    pModele->setData(pModele->index(pModele->rowCount() - 1, 1), "Demon");
+    Cliquer(editeur, "ButtonEnregistrer");
+
+    QVERIFY(pSuperieurs->findText("Vermillon") >= 0);
+    QVERIFY(pSuperieurs->findText(QString::fromUtf8("Barnabé")) >= 0);
+    QVERIFY(gvNotifications.empty());
+}
+
+void TestGuibdd::enregistrerAucune()
+{
+    fs::remove_all(fs::path(mpRepertoire->Chemin()) / "BDD");
+    fs::create_directory(fs::path(mpRepertoire->Chemin()) / "BDD");
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    Cliquer(editeur, "ButtonAjouterLigne");
+    Cliquer(editeur, "ButtonEnregistrer");
+    QVERIFY(fs::is_empty(fs::path(mpRepertoire->Chemin()) / "BDD"));
+    QVERIFY(gvNotifications.empty());
+}
+
+void TestGuibdd::enregistrerEchecEcriture()
+{
+    vorlance::IAdministration* pDemon = vorlance::AdministrationDemon::GetInstance();
+    QVERIFY(pDemon->GetPouvoirs().count("Feu follet"));
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Pouvoirs);
+    Cliquer(editeur, "ButtonAjouterLigne");
+    const QStringList table = LignesDeLaTable(editeur);
+
+    // The folder is gone and a plain file stands in its place: nothing can be
+    // written under it.
+    const fs::path bdd = fs::path(mpRepertoire->Chemin()) / "BDD";
+    fs::rename(bdd, fs::path(mpRepertoire->Chemin()) / "BDD.garde");
+    mpRepertoire->EcrireFichier("BDD", "pas un dossier");
+
+    Cliquer(editeur, "ButtonEnregistrer");
+
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&editeur));
+    QCOMPARE(gvNotifications[0].sTitre, QString("Impossible d'enregistrer."));
+    QCOMPARE(gvNotifications[0].sTexte,
+             QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Pouvoirs.dat : "
+                               "Impossible de créer le fichier BDD/Pouvoirs.dat.tmp : ") +
+                 QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    // Not reported as saved: no reload (the catalogue would now be empty),
+    // and the edits stay in the table for another try.
+    QVERIFY(pDemon->GetPouvoirs().count("Feu follet"));
+    QCOMPARE(LignesDeLaTable(editeur), table);
+
+    fs::remove(bdd);
+    fs::rename(fs::path(mpRepertoire->Chemin()) / "BDD.garde", bdd);
+    Cliquer(editeur, "ButtonEnregistrer");
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(LignesDuFichier(gFichiers[Pouvoirs]), table);
+}
+
+void TestGuibdd::enregistrerFichierIllisible()
+{
+    // A folder in place of the file: it shows empty, and saving the empty
+    // table must not replace it.
+    fs::remove(fs::path(mpRepertoire->Chemin()) / gFichiers[Talents]);
+    fs::create_directory(fs::path(mpRepertoire->Chemin()) / gFichiers[Talents]);
+    mpRepertoire->EcrireFichier(std::string(gFichiers[Talents]) + "/garde", "x");
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Talents);
+    QVERIFY(LignesDeLaTable(editeur).isEmpty());
+    Cliquer(editeur, "ButtonAjouterLigne");
+    Cliquer(editeur, "ButtonEnregistrer");
+
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTitre, QString("Impossible d'enregistrer."));
+    QCOMPARE(gvNotifications[0].sTexte,
+             QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Talents.dat : "
+                               "Impossible de lire le fichier BDD/Talents.dat : ") +
+                 QString::fromLocal8Bit(std::strerror(EISDIR)));
+    QCOMPARE(mpRepertoire->LireFichier(std::string(gFichiers[Talents]) + "/garde"), std::string("x"));
+}
+
+void TestGuibdd::enregistrerEchecPuisFusion()
+{
+    mpRepertoire->EcrireLignes("autres/autre.dat", {"Barnabé;Demon"});
+    gsReponse = QString::fromStdString(mpRepertoire->Chemin() + "/autres/autre.dat");
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    Table(editeur)->setCurrentIndex(Table(editeur)->model()->index(1, 0));
+    Cliquer(editeur, "ButtonSupprimerLigne");
+
+    const fs::path bdd = fs::path(mpRepertoire->Chemin()) / "BDD";
+    fs::rename(bdd, fs::path(mpRepertoire->Chemin()) / "BDD.garde");
+    mpRepertoire->EcrireFichier("BDD", "pas un dossier");
+    Cliquer(editeur, "ButtonEnregistrer");
+    fs::remove(bdd);
+    fs::rename(fs::path(mpRepertoire->Chemin()) / "BDD.garde", bdd);
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+
+    // The failed save left the file as it was, and so are the rows a merge
+    // compares with: Barnabé is still there.
+    Cliquer(editeur, "BoutonFusionner");
+    QCOMPARE(gvNotifications.size(), std::size_t(2));
+    QCOMPARE(gvNotifications[1].sTexte, QString("0 Suprieurs ont ete ajoute a la base de donnees."));
+    QCOMPARE(LignesDuFichier(gFichiers[Superieurs]), VersListe(gSuperieurs));
+}
+
+void TestGuibdd::fusionner_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("autres");
+    QTest::addColumn<QStringList>("fichier");
+    QTest::addColumn<QString>("texte");
+
+    QTest::newRow("Pouvoirs: nom et camp")
+        << int(Pouvoirs)
+        << VersListe({
+               "Feu follet;5;;5;0;;Demon;Combat;",       // same name and faction: kept out
+               "Feu follet;2;;2;0;;Ange;Combat;",        // same name, other faction
+               "Griffes;2;;2;1;;Demon;Combat;",          // new
+               "Griffes;3;;3;1;;Demon;Combat;PP:2",      // same new key again: added too
+               "Court;1",                                // no faction column: skipped
+               "Huit champs;1;;1;0;;Demon;Combat",       // holds the key: added as read
+               "Lumière aveuglante;3;;3;0;;Ange;Autre;", // present
+           })
+        << VersListe({
+               "Lumière aveuglante;3;;3;0;;Ange;Combat;",
+               "Feu follet;2;;2;0;;Demon;Combat;",
+               "Ligne courte;1;2",
+               "Sans camp;1;;1;0;;;Divers;PP:2",
+               "Feu follet;2;;2;0;;Ange;Combat;",
+               "Griffes;2;;2;1;;Demon;Combat;",
+               "Griffes;3;;3;1;;Demon;Combat;PP:2",
+               "Huit champs;1;;1;0;;Demon;Combat",
+           })
+        << "4 Pouvoirs ont ete ajoute a la base de donnees.";
+    QTest::newRow("Talents: rien de nouveau")
+        << int(Talents) << VersListe({"Arme;Force;Secondaire;;;;", "Séduction;Presence;Primaire;;;;invariable"})
+        << VersListe(gTalents) << "0 Talents ont ete ajoute a la base de donnees.";
+    QTest::newRow("Talents: par le nom")
+        << int(Talents) << VersListe({"Chant;Presence;Primaire;;;;", "Arme;Force;Secondaire;;;;", "arme;x;y;;;;"})
+        << (VersListe(gTalents) << "Chant;Presence;Primaire;;;;" << "arme;x;y;;;;")
+        << "2 Talents ont ete ajoute a la base de donnees.";
+    QTest::newRow("Superieurs: nom et camp")
+        << int(Superieurs) << VersListe({"Barnabé;Demon", "Barnabé;Ange", "Thor;Viking", "Odin;Viking"})
+        << (VersListe(gSuperieurs) << QString::fromUtf8("Barnabé;Ange") << "Thor;Viking")
+        << "2 Suprieurs ont ete ajoute a la base de donnees.";
+    QTest::newRow("Dossiers: nom et camp")
+        << int(Dossiers)
+        << VersListe({"Zoé;1;1;1;Demon;0;;0;4;4;4;4;4;4;0;Talents:;Pouvoirs:;autre",
+                      "Zoé;1;1;1;Ange;0;;0;4;4;4;4;4;4;0;Talents:;Pouvoirs:;autre"})
+        << (VersListe(gDossiers) << QString::fromUtf8("Zoé;1;1;1;Ange;0;;0;4;4;4;4;4;4;0;Talents:;Pouvoirs:;autre"))
+        << "1 Dossiers ont ete ajoute a la base de donnees.";
+}
+
+void TestGuibdd::fusionner()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, autres);
+    QFETCH(QStringList, fichier);
+    QFETCH(QString, texte);
+
+    std::vector<std::string> lignes;
+    for (const QString& sLigne : autres)
+        lignes.push_back(sLigne.toStdString());
+    mpRepertoire->EcrireLignes("autres/autre.dat", lignes);
+    gsReponse = QString::fromStdString(mpRepertoire->Chemin() + "/autres/autre.dat");
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(index);
+    // Edits not saved are lost: the merge works on the file.
+    Cliquer(editeur, "ButtonAjouterLigne");
+
+    Cliquer(editeur, "BoutonFusionner");
+
+    QCOMPARE(gnDialogues, 1);
+    QCOMPARE(gpParentDialogue, static_cast<QWidget*>(&editeur));
+    QCOMPARE(gsFiltreDialogue, QString("TALMOR Database (*.dat)"));
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&editeur));
+    QCOMPARE(gvNotifications[0].sTitre, gsTitreFusion);
+    QCOMPARE(gvNotifications[0].sTexte, texte);
+    QCOMPARE(LignesDuFichier(gFichiers[index]), fichier);
+    // The table shows the merged file, rows of its own field count only.
+    QCOMPARE(LignesDeLaTable(editeur), AvecNChamps(fichier, Entetes(editeur).size()));
+    // The other file is only read.
+    QCOMPARE(LignesDuFichier("autres/autre.dat"), autres);
+}
+
+void TestGuibdd::fusionnerRefus_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QStringList>("autres");
+    QTest::addColumn<QString>("texte");
+
+    const QString sAutre("autres/autre.dat");
+    QTest::newRow("Pouvoirs: première ligne de 8 champs")
+        << int(Pouvoirs) << sAutre << VersListe({"Griffes;2;;2;1;;Demon;Combat", "Crocs;2;;2;1;;Demon;Combat;"})
+        << "Vous devez selectionner une base de donnee de Pouvoirs pour fusionner dans cette base.";
+    QTest::newRow("Pouvoirs: fichier absent")
+        << int(Pouvoirs) << "autres/absent.dat" << QStringList()
+        << "Vous devez selectionner une base de donnee de Pouvoirs pour fusionner dans cette base.";
+    QTest::newRow("Talents: fichier vide")
+        << int(Talents) << sAutre << QStringList()
+        << "Vous devez selectionner une base de donnee de Talents pour fusionner dans cette base.";
+    QTest::newRow("Talents: des pouvoirs")
+        << int(Talents) << sAutre << VersListe(gPouvoirs)
+        << "Vous devez selectionner une base de donnee de Talents pour fusionner dans cette base.";
+    QTest::newRow("Superieurs: un seul champ")
+        << int(Superieurs) << sAutre << VersListe({"Thor", "Thor;Viking"})
+        << "Vous devez selectionner une base de donnee de Superieurs pour fusionner dans cette base.";
+    QTest::newRow("Dossiers: 17 champs")
+        << int(Dossiers) << sAutre << VersListe({gDossiers[1], gDossiers[0]})
+        << "Vous devez selectionner une base de donnee de Dossiers pour fusionner dans cette base.";
+    QTest::newRow("SuperieursGen") << int(SuperieursGen) << sAutre << VersListe(gSuperieursGen)
+                                   << "Fusion de base de donnees de generation par superieur non disponible dans "
+                                      "cette version.";
+    QTest::newRow("TypesGen") << int(TypesGen) << sAutre << VersListe(gTypesGen)
+                              << "Fusion de base de donnees de generation par type non disponible dans cette version.";
+    QTest::newRow("Aucune") << int(Aucune) << sAutre << VersListe(gSuperieurs)
+                            << "Vous devez selectionner une base de donnee avant de pouvoir fusionner.";
+}
+
+void TestGuibdd::fusionnerRefus()
+{
+    QFETCH(int, index);
+    QFETCH(QString, chemin);
+    QFETCH(QStringList, autres);
+    QFETCH(QString, texte);
+
+    std::vector<std::string> lignes;
+    for (const QString& sLigne : autres)
+        lignes.push_back(sLigne.toStdString());
+    mpRepertoire->EcrireLignes("autres/autre.dat", lignes);
+    gsReponse = chemin;
+    std::vector<std::string> avant;
+    for (const char* sFichier : gFichiers)
+        avant.push_back(mpRepertoire->LireFichier(sFichier));
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(index);
+    Cliquer(editeur, "ButtonAjouterLigne");
+    const QStringList table = LignesDeLaTable(editeur);
+
+    Cliquer(editeur, "BoutonFusionner");
+
+    // Told after the file was chosen.
+    QCOMPARE(gnDialogues, 1);
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&editeur));
+    QCOMPARE(gvNotifications[0].sTitre, gsTitreRefus);
+    QCOMPARE(gvNotifications[0].sTexte, texte);
+    // Nothing written, the table untouched.
+    for (std::size_t i = 0; i < avant.size(); ++i)
+        QCOMPARE(mpRepertoire->LireFichier(gFichiers[i]), avant[i]);
+    QCOMPARE(LignesDeLaTable(editeur), table);
+    QVERIFY(!mpRepertoire->Existe("autres/absent.dat"));
+}
+
+void TestGuibdd::fusionnerAnnule_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = Aucune; i <= Dossiers; ++i)
+        QTest::newRow(qPrintable(QString::number(i))) << i;
+}
+
+void TestGuibdd::fusionnerAnnule()
+{
+    QFETCH(int, index);
+    mpRepertoire->EcrireLignes("autres/autre.dat", gSuperieurs);
+    const std::string sAvant = mpRepertoire->LireFichier(gFichiers[index]);
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(index);
+    Cliquer(editeur, "ButtonAjouterLigne");
+    const QStringList table = LignesDeLaTable(editeur);
+
+    gsReponse.clear();
+    Cliquer(editeur, "BoutonFusionner");
+
+    QCOMPARE(gnDialogues, 1);
+    QVERIFY(gvNotifications.empty());
+    QCOMPARE(LignesDeLaTable(editeur), table);
+    QCOMPARE(mpRepertoire->LireFichier(gFichiers[index]), sAvant);
+}
+
+void TestGuibdd::fusionnerDansLuiMeme_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("absolu");
+    QTest::addColumn<QString>("texte");
+
+    QTest::newRow("Pouvoirs, chemin absolu") << int(Pouvoirs) << true
+                                             << "0 Pouvoirs ont ete ajoute a la base de donnees.";
+    QTest::newRow("Pouvoirs, chemin relatif") << int(Pouvoirs) << false
+                                              << "0 Pouvoirs ont ete ajoute a la base de donnees.";
+    QTest::newRow("Superieurs") << int(Superieurs) << true << "0 Suprieurs ont ete ajoute a la base de donnees.";
+    QTest::newRow("Dossiers") << int(Dossiers) << true << "0 Dossiers ont ete ajoute a la base de donnees.";
+}
+
+void TestGuibdd::fusionnerDansLuiMeme()
+{
+    QFETCH(int, index);
+    QFETCH(bool, absolu);
+    QFETCH(QString, texte);
+
+    const QStringList avant = LignesDuFichier(gFichiers[index]);
+    gsReponse = QString::fromStdString(absolu ? mpRepertoire->Chemin() + "/" + gFichiers[index] : gFichiers[index]);
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(index);
+    Cliquer(editeur, "BoutonFusionner");
+
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTitre, gsTitreFusion);
+    QCOMPARE(gvNotifications[0].sTexte, texte);
+    QCOMPARE(LignesDuFichier(gFichiers[index]), avant);
+    QCOMPARE(LignesDeLaTable(editeur), AvecNChamps(avant, Entetes(editeur).size()));
+}
+
+void TestGuibdd::fusionnerFichierIllisible()
+{
+    fs::create_directories(fs::path(mpRepertoire->Chemin()) / "autres" / "dossier.dat");
+    gsReponse = QString::fromStdString(mpRepertoire->Chemin() + "/autres/dossier.dat");
+    const std::string sAvant = mpRepertoire->LireFichier(gFichiers[Talents]);
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Talents);
+    Cliquer(editeur, "BoutonFusionner");
+
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTitre, gsTitreRefus);
+    QCOMPARE(gvNotifications[0].sTexte, "Impossible de lire le fichier " + gsReponse + " : " +
+                                            QString::fromLocal8Bit(std::strerror(EISDIR)));
+    QCOMPARE(mpRepertoire->LireFichier(gFichiers[Talents]), sAvant);
+}
+
+void TestGuibdd::fusionnerEchecEcriture()
+{
+    mpRepertoire->EcrireLignes("autres/autre.dat", {"Thor;Viking", "Barnabé;Demon"});
+    gsReponse = QString::fromStdString(mpRepertoire->Chemin() + "/autres/autre.dat");
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    Cliquer(editeur, "ButtonAjouterLigne");
+    const QStringList table = LignesDeLaTable(editeur);
+
+    const fs::path bdd = fs::path(mpRepertoire->Chemin()) / "BDD";
+    fs::rename(bdd, fs::path(mpRepertoire->Chemin()) / "BDD.garde");
+    mpRepertoire->EcrireFichier("BDD", "pas un dossier");
+    Cliquer(editeur, "BoutonFusionner");
+
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTitre, gsTitreRefus);
+    QCOMPARE(gvNotifications[0].sTexte,
+             QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Superieurs.dat : "
+                               "Impossible de créer le fichier BDD/Superieurs.dat.tmp : ") +
+                 QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    QCOMPARE(LignesDeLaTable(editeur), table);
+
+    // Once the folder is back, the same merge adds the same row: nothing of
+    // the failed one was kept.
+    fs::remove(bdd);
+    fs::rename(fs::path(mpRepertoire->Chemin()) / "BDD.garde", bdd);
+    Cliquer(editeur, "BoutonFusionner");
+    QCOMPARE(gvNotifications.size(), std::size_t(2));
+    QCOMPARE(gvNotifications[1].sTitre, gsTitreFusion);
+    QCOMPARE(gvNotifications[1].sTexte, QString("1 Suprieurs ont ete ajoute a la base de donnees."));
+    QCOMPARE(LignesDuFichier(gFichiers[Superieurs]), VersListe(gSuperieurs) << "Thor;Viking");
+}
+
+void TestGuibdd::fusionnerNeRechargePasLesAdministrations()
+{
+    vorlance::IAdministration* pDemon = vorlance::AdministrationDemon::GetInstance();
+    mpRepertoire->EcrireLignes("autres/autre.dat", {"Griffes;2;;2;1;;Demon;Combat;"});
+    gsReponse = QString::fromStdString(mpRepertoire->Chemin() + "/autres/autre.dat");
+
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Pouvoirs);
+    Cliquer(editeur, "BoutonFusionner");
+
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTexte, QString("1 Pouvoirs ont ete ajoute a la base de donnees."));
+    QVERIFY(!pDemon->GetPouvoirs().count("Griffes"));
+    // The next save does.
+    Cliquer(editeur, "ButtonEnregistrer");
+    QVERIFY(pDemon->GetPouvoirs().count("Griffes"));
 }
 
 QTEST_MAIN(TestGuibdd)
