@@ -36,7 +36,7 @@ bool CleDeLigne(const std::vector<std::string>& ligne, const std::vector<int>& c
 
 std::string MessageSysteme(const std::string& action, const std::string& fichier, int erreur)
 {
-    return action + " " + fichier + " : " + std::strerror(erreur);
+    return action + " " + fichier + " : " + BDDParser::DescriptionErreur(erreur);
 }
 
 // Writes the whole buffer, retrying after interruptions and short writes.
@@ -321,6 +321,27 @@ bool BDDParser::Write()
     mvLignes.swap(lignes);
     InvaliderIndex();
     return true;
+}
+
+std::string BDDParser::DescriptionErreur(int nErreur)
+{
+    // The reasons a game master may meet, in the program's language; the
+    // system's own text for the rest.
+    switch (nErreur)
+    {
+    case ENOENT: return "dossier ou fichier introuvable";
+    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
+    case EISDIR: return "c'est un dossier";
+    case EACCES:
+    case EPERM: return "accès refusé";
+    case EROFS: return "support en lecture seule";
+    case ENOSPC: return "disque plein";
+    case EDQUOT: return "quota disque dépassé";
+    case EIO: return "erreur d'entrée-sortie";
+    case ELOOP: return "lien symbolique refusé";
+    case ENAMETOOLONG: return "nom trop long";
+    default: return std::strerror(nErreur);
+    }
 }
 
 std::string BDDParser::GetErreur() const

@@ -78,6 +78,9 @@ public:
 
     const std::string& GetNomFichier() const;
 
+    // The reason of a system error (errno value), in French.
+    static std::string DescriptionErreur(int nErreur);
+
     // Encoding of one row as one line (without line end), and back.
     static std::string EncoderLigne(const std::vector<std::string>& values);
     static std::vector<std::string> DecoderLigne(const std::string& line);

@@ -758,7 +758,7 @@ void TestGuibdd::enregistrerEchecEcriture()
     QCOMPARE(gvNotifications[0].sTexte,
              QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Pouvoirs.dat : "
                                "Impossible de créer le fichier BDD/Pouvoirs.dat.tmp : ") +
-                 QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+                 QString::fromStdString(vorlance::BDDParser::DescriptionErreur(ENOTDIR)));
     // Not reported as saved: no reload (the catalogue would now be empty),
     // and the edits stay in the table for another try.
     QVERIFY(pDemon->GetPouvoirs().count("Feu follet"));
@@ -791,7 +791,7 @@ void TestGuibdd::enregistrerFichierIllisible()
     QCOMPARE(gvNotifications[0].sTexte,
              QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Talents.dat : "
                                "Impossible de lire le fichier BDD/Talents.dat : ") +
-                 QString::fromLocal8Bit(std::strerror(EISDIR)));
+                 QString::fromStdString(vorlance::BDDParser::DescriptionErreur(EISDIR)));
     QCOMPARE(mpRepertoire->LireFichier(std::string(gFichiers[Talents]) + "/garde"), std::string("x"));
 }
 
@@ -1052,7 +1052,7 @@ void TestGuibdd::fusionnerFichierIllisible()
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTitre, gsTitreRefus);
     QCOMPARE(gvNotifications[0].sTexte, "Impossible de lire le fichier " + gsReponse + " : " +
-                                            QString::fromLocal8Bit(std::strerror(EISDIR)));
+                                            QString::fromStdString(vorlance::BDDParser::DescriptionErreur(EISDIR)));
     QCOMPARE(mpRepertoire->LireFichier(gFichiers[Talents]), sAvant);
 }
 
@@ -1077,7 +1077,7 @@ void TestGuibdd::fusionnerEchecEcriture()
     QCOMPARE(gvNotifications[0].sTexte,
              QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Superieurs.dat : "
                                "Impossible de créer le fichier BDD/Superieurs.dat.tmp : ") +
-                 QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+                 QString::fromStdString(vorlance::BDDParser::DescriptionErreur(ENOTDIR)));
     QCOMPARE(LignesDeLaTable(editeur), table);
 
     // Once the folder is back, the same merge adds the same row: nothing of
