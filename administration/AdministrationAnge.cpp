@@ -8,33 +8,13 @@
 namespace vorlance
 {
 
-AdministrationAnge* AdministrationAnge::mpInstance = nullptr;
-
-AdministrationAnge* AdministrationAnge::GetInstance()
-{
-    if (!mpInstance)
-        mpInstance = new AdministrationAnge();
-    return mpInstance;
-}
-
-void AdministrationAnge::DetruireInstance()
-{
-    AdministrationAnge* pInstance = mpInstance;
-    mpInstance = nullptr;
-    delete pInstance;
-}
-
 AdministrationAnge::AdministrationAnge()
 {
     ChargerBDD();
     ChargerDossiers();
 }
 
-AdministrationAnge::~AdministrationAnge()
-{
-    if (mpInstance == this)
-        mpInstance = nullptr;
-}
+AdministrationAnge::~AdministrationAnge() = default;
 
 void AdministrationAnge::SaveBDDDossiers()
 {

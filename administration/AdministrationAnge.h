@@ -2,6 +2,7 @@
 #define VORLANCE_ADMINISTRATIONANGE_H
 
 #include "administration/ABSAdministration.h"
+#include "administration/InstanceUnique.h"
 
 #include <string>
 
@@ -10,15 +11,9 @@ namespace vorlance
 
 // The angels' administration: 100 PA for a new dossier, threshold modifier 3,
 // powers of no faction offered, grade set by hand.
-class AdministrationAnge : public ABSAdministration
+class AdministrationAnge : public ABSAdministration, public InstanceUnique<AdministrationAnge>
 {
 public:
-    // The single instance, created (catalogues and dossiers loaded) on the
-    // first call.
-    static AdministrationAnge* GetInstance();
-    // Destroys the single instance when it exists.
-    static void DetruireInstance();
-
     ~AdministrationAnge() override;
 
     void SaveBDDDossiers() override;
@@ -30,7 +25,7 @@ public:
 private:
     AdministrationAnge();
 
-    static AdministrationAnge* mpInstance;
+    friend class InstanceUnique<AdministrationAnge>;
 };
 
 } // namespace vorlance

@@ -8,33 +8,13 @@
 namespace vorlance
 {
 
-AdministrationDemon* AdministrationDemon::mpInstance = nullptr;
-
-AdministrationDemon* AdministrationDemon::GetInstance()
-{
-    if (!mpInstance)
-        mpInstance = new AdministrationDemon();
-    return mpInstance;
-}
-
-void AdministrationDemon::DetruireInstance()
-{
-    AdministrationDemon* pInstance = mpInstance;
-    mpInstance = nullptr;
-    delete pInstance;
-}
-
 AdministrationDemon::AdministrationDemon()
 {
     ChargerBDD();
     ChargerDossiers();
 }
 
-AdministrationDemon::~AdministrationDemon()
-{
-    if (mpInstance == this)
-        mpInstance = nullptr;
-}
+AdministrationDemon::~AdministrationDemon() = default;
 
 void AdministrationDemon::SaveBDDDossiers()
 {

@@ -2,6 +2,7 @@
 #define VORLANCE_ADMINISTRATIONDEMON_H
 
 #include "administration/ABSAdministration.h"
+#include "administration/InstanceUnique.h"
 
 #include <string>
 
@@ -10,15 +11,9 @@ namespace vorlance
 
 // The demons' administration: 80 PA for a new dossier, threshold modifier 2,
 // powers of no faction offered, grade set by hand.
-class AdministrationDemon : public ABSAdministration
+class AdministrationDemon : public ABSAdministration, public InstanceUnique<AdministrationDemon>
 {
 public:
-    // The single instance, created (catalogues and dossiers loaded) on the
-    // first call.
-    static AdministrationDemon* GetInstance();
-    // Destroys the single instance when it exists.
-    static void DetruireInstance();
-
     ~AdministrationDemon() override;
 
     void SaveBDDDossiers() override;
@@ -30,7 +25,7 @@ public:
 private:
     AdministrationDemon();
 
-    static AdministrationDemon* mpInstance;
+    friend class InstanceUnique<AdministrationDemon>;
 };
 
 } // namespace vorlance

@@ -8,22 +8,6 @@
 namespace vorlance
 {
 
-AdministrationGrec* AdministrationGrec::mpInstance = nullptr;
-
-AdministrationGrec* AdministrationGrec::GetInstance()
-{
-    if (!mpInstance)
-        mpInstance = new AdministrationGrec();
-    return mpInstance;
-}
-
-void AdministrationGrec::DetruireInstance()
-{
-    AdministrationGrec* pInstance = mpInstance;
-    mpInstance = nullptr;
-    delete pInstance;
-}
-
 AdministrationGrec::AdministrationGrec()
 {
     ChargerBDD();
@@ -32,11 +16,7 @@ AdministrationGrec::AdministrationGrec()
     AjusterDossiersCharges(true);
 }
 
-AdministrationGrec::~AdministrationGrec()
-{
-    if (mpInstance == this)
-        mpInstance = nullptr;
-}
+AdministrationGrec::~AdministrationGrec() = default;
 
 void AdministrationGrec::SaveBDDDossiers()
 {

@@ -2,6 +2,7 @@
 #define VORLANCE_ADMINISTRATIONGREC_H
 
 #include "administration/ABSAdministration.h"
+#include "administration/InstanceUnique.h"
 
 #include <string>
 
@@ -10,15 +11,9 @@ namespace vorlance
 
 // The Greek gods' administration: 60 PA for a new dossier, threshold modifier
 // 1.5, grade computed from the PA, no power of no faction, maxima of their own.
-class AdministrationGrec : public ABSAdministration
+class AdministrationGrec : public ABSAdministration, public InstanceUnique<AdministrationGrec>
 {
 public:
-    // The single instance, created (catalogues and dossiers loaded) on the
-    // first call.
-    static AdministrationGrec* GetInstance();
-    // Destroys the single instance when it exists.
-    static void DetruireInstance();
-
     ~AdministrationGrec() override;
 
     void SaveBDDDossiers() override;
@@ -35,7 +30,7 @@ public:
 private:
     AdministrationGrec();
 
-    static AdministrationGrec* mpInstance;
+    friend class InstanceUnique<AdministrationGrec>;
 };
 
 } // namespace vorlance

@@ -8,22 +8,6 @@
 namespace vorlance
 {
 
-AdministrationMonstre* AdministrationMonstre::mpInstance = nullptr;
-
-AdministrationMonstre* AdministrationMonstre::GetInstance()
-{
-    if (!mpInstance)
-        mpInstance = new AdministrationMonstre();
-    return mpInstance;
-}
-
-void AdministrationMonstre::DetruireInstance()
-{
-    AdministrationMonstre* pInstance = mpInstance;
-    mpInstance = nullptr;
-    delete pInstance;
-}
-
 AdministrationMonstre::AdministrationMonstre()
 {
     ChargerBDD();
@@ -32,11 +16,7 @@ AdministrationMonstre::AdministrationMonstre()
     AjusterDossiersCharges(true);
 }
 
-AdministrationMonstre::~AdministrationMonstre()
-{
-    if (mpInstance == this)
-        mpInstance = nullptr;
-}
+AdministrationMonstre::~AdministrationMonstre() = default;
 
 void AdministrationMonstre::SaveBDDDossiers()
 {

@@ -2,6 +2,7 @@
 #define VORLANCE_ADMINISTRATIONMONSTRE_H
 
 #include "administration/ABSAdministration.h"
+#include "administration/InstanceUnique.h"
 
 #include <string>
 
@@ -11,15 +12,9 @@ namespace vorlance
 // The monsters' administration: 60 PA for a new dossier, threshold modifier
 // 1.5, grade computed from the PA, powers of no faction offered, and a
 // constant 10000 for every maximum (the no-limit mode changes nothing).
-class AdministrationMonstre : public ABSAdministration
+class AdministrationMonstre : public ABSAdministration, public InstanceUnique<AdministrationMonstre>
 {
 public:
-    // The single instance, created (catalogues and dossiers loaded) on the
-    // first call.
-    static AdministrationMonstre* GetInstance();
-    // Destroys the single instance when it exists.
-    static void DetruireInstance();
-
     ~AdministrationMonstre() override;
 
     void SaveBDDDossiers() override;
@@ -36,7 +31,7 @@ public:
 private:
     AdministrationMonstre();
 
-    static AdministrationMonstre* mpInstance;
+    friend class InstanceUnique<AdministrationMonstre>;
 };
 
 } // namespace vorlance

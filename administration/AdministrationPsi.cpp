@@ -31,33 +31,13 @@ const ITalent* TalentAssocie(const Personnage& personnage, const IPouvoir& pouvo
 
 } // namespace
 
-AdministrationPsi* AdministrationPsi::mpInstance = nullptr;
-
-AdministrationPsi* AdministrationPsi::GetInstance()
-{
-    if (!mpInstance)
-        mpInstance = new AdministrationPsi();
-    return mpInstance;
-}
-
-void AdministrationPsi::DetruireInstance()
-{
-    AdministrationPsi* pInstance = mpInstance;
-    mpInstance = nullptr;
-    delete pInstance;
-}
-
 AdministrationPsi::AdministrationPsi()
 {
     ChargerBDD();
     ChargerDossiers();
 }
 
-AdministrationPsi::~AdministrationPsi()
-{
-    if (mpInstance == this)
-        mpInstance = nullptr;
-}
+AdministrationPsi::~AdministrationPsi() = default;
 
 void AdministrationPsi::SaveBDDDossiers()
 {

@@ -2,6 +2,7 @@
 #define VORLANCE_ADMINISTRATIONPSI_H
 
 #include "administration/ABSAdministration.h"
+#include "administration/InstanceUnique.h"
 
 #include <string>
 
@@ -12,15 +13,9 @@ namespace vorlance
 // threshold modifier 1, powers of its own faction only, psionic talents.
 // A psionic power may not outgrow the talent named by its condition, and a
 // primary talent may not be lowered under the powers tied to it.
-class AdministrationPsi : public ABSAdministration
+class AdministrationPsi : public ABSAdministration, public InstanceUnique<AdministrationPsi>
 {
 public:
-    // The single instance, created (catalogues and dossiers loaded) on the
-    // first call.
-    static AdministrationPsi* GetInstance();
-    // Destroys the single instance when it exists.
-    static void DetruireInstance();
-
     ~AdministrationPsi() override;
 
     void SaveBDDDossiers() override;
@@ -43,7 +38,7 @@ private:
     bool PouvoirBorne(Personnage& copie, IPouvoir& pouvoir, unsigned n) override;
     void VerifierBaisseTalentPrimaire(Personnage& copie, ITalent& talent, unsigned nRangApres) override;
 
-    static AdministrationPsi* mpInstance;
+    friend class InstanceUnique<AdministrationPsi>;
 };
 
 } // namespace vorlance

@@ -9,22 +9,6 @@
 namespace vorlance
 {
 
-AdministrationViking* AdministrationViking::mpInstance = nullptr;
-
-AdministrationViking* AdministrationViking::GetInstance()
-{
-    if (!mpInstance)
-        mpInstance = new AdministrationViking();
-    return mpInstance;
-}
-
-void AdministrationViking::DetruireInstance()
-{
-    AdministrationViking* pInstance = mpInstance;
-    mpInstance = nullptr;
-    delete pInstance;
-}
-
 AdministrationViking::AdministrationViking()
 {
     ChargerBDD();
@@ -34,11 +18,7 @@ AdministrationViking::AdministrationViking()
     AjusterDossiersCharges(false);
 }
 
-AdministrationViking::~AdministrationViking()
-{
-    if (mpInstance == this)
-        mpInstance = nullptr;
-}
+AdministrationViking::~AdministrationViking() = default;
 
 void AdministrationViking::SaveBDDDossiers()
 {

@@ -2,6 +2,7 @@
 #define VORLANCE_ADMINISTRATIONVIKING_H
 
 #include "administration/ABSAdministration.h"
+#include "administration/InstanceUnique.h"
 
 #include <string>
 
@@ -11,15 +12,9 @@ namespace vorlance
 // The Vikings' administration: 60 PA for a new dossier, threshold modifier
 // 1.5, grade computed from the PA, no power of no faction, the Greek maxima,
 // and no PP at all in this edition of the game.
-class AdministrationViking : public ABSAdministration
+class AdministrationViking : public ABSAdministration, public InstanceUnique<AdministrationViking>
 {
 public:
-    // The single instance, created (catalogues and dossiers loaded) on the
-    // first call.
-    static AdministrationViking* GetInstance();
-    // Destroys the single instance when it exists.
-    static void DetruireInstance();
-
     ~AdministrationViking() override;
 
     void SaveBDDDossiers() override;
@@ -40,7 +35,7 @@ public:
 private:
     AdministrationViking();
 
-    static AdministrationViking* mpInstance;
+    friend class InstanceUnique<AdministrationViking>;
 };
 
 } // namespace vorlance
