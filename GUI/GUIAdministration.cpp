@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFont>
+#include <QPlainTextEdit>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QTextDocument>
@@ -46,6 +47,25 @@ std::string Octets(const QString& sTexte)
 QString Titre()
 {
     return QString::fromUtf8(TITRE_NOTIFICATION);
+}
+
+// The notes as a document holds them: the raw text keeps non-breaking
+// spaces, which toPlainText() would turn into plain ones.
+QString TexteNotes(const QTextDocument& document)
+{
+    QString sNotes = document.toRawText();
+    sNotes.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    sNotes.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return sNotes;
+}
+
+// What the editor will hold once sNotes are written into it: it keeps no
+// carriage return, so notes holding one never match its text as they are.
+QString NotesAffichees(const QString& sNotes)
+{
+    QTextDocument document;
+    document.setPlainText(sNotes);
+    return TexteNotes(document);
 }
 
 // A list entry keeps the exact bytes of its name beside the text shown, so
@@ -232,7 +252,7 @@ void GUIAdministration::AfficherDossier(vorlance::IDossier* pDossier)
             ui->labelPuissanceValue->setText(QStringLiteral("0"));
         }
         // Rewriting the same text would only lose the cursor and the undo list.
-        if (ui->TextEditNotes->toPlainText() != sNotes)
+        if (TexteNotes(*ui->TextEditNotes->document()) != NotesAffichees(sNotes))
             ui->TextEditNotes->setPlainText(sNotes);
     }
     AfficherPersonnage();
@@ -415,12 +435,16 @@ void GUIAdministration::AppliquerCaracteristique(const std::string& sNom, QDoubl
         mpDossierCourant->GetPersonnage()->ChercherCaracteristique(sNom);
     if (!pCaracteristique)
         return;
-    const unsigned nActuel = pCaracteristique->GetRang();
+    // Measured from what the box showed: a value beyond its range shows as
+    // the bound, and must stay as it is when another box changes.
+    const unsigned nMinimum = static_cast<unsigned>(pBoite->minimum() * 2 + 0.5);
+    const unsigned nMaximum = static_cast<unsigned>(pBoite->maximum() * 2 + 0.5);
+    const unsigned nAffiche = qBound(nMinimum, pCaracteristique->GetRang(), nMaximum);
     const unsigned nCible = static_cast<unsigned>(pBoite->value() * 2 + 0.5);
-    if (nActuel < nCible)
-        mpAdministration->AugmenterCaracteristique(NomDossier(), nCible - nActuel, sNom);
-    else if (nActuel > nCible)
-        mpAdministration->DiminuerCaracteristique(NomDossier(), nActuel - nCible, sNom);
+    if (nAffiche < nCible)
+        mpAdministration->AugmenterCaracteristique(NomDossier(), nCible - nAffiche, sNom);
+    else if (nAffiche > nCible)
+        mpAdministration->DiminuerCaracteristique(NomDossier(), nAffiche - nCible, sNom);
 }
 
 void GUIAdministration::ChangePP()
@@ -430,7 +454,11 @@ void GUIAdministration::ChangePP()
     ExecuterAvecNotification(this, Titre(), [this]() {
         if (mpDossierCourant && mpAdministration)
         {
-            const unsigned nActuel = mpDossierCourant->GetPersonnage()->GetPP();
+            // Measured from the PP as far as the box can show them: beyond its
+            // maximum they show as the bound, and one step must move them by one.
+            const unsigned nActuel = qBound(static_cast<unsigned>(ui->spinBoxPP->minimum()),
+                                            mpDossierCourant->GetPersonnage()->GetPP(),
+                                            static_cast<unsigned>(ui->spinBoxPP->maximum()));
             const unsigned nValeur = static_cast<unsigned>(ui->spinBoxPP->value());
             if (nValeur > nActuel)
                 mpAdministration->AugmenterPP(NomDossier(), nValeur - nActuel);
@@ -676,12 +704,7 @@ void GUIAdministration::UpdateNotesDossier()
     // back could only alter them.
     if (mbRafraichissement || !mpDossierCourant)
         return;
-    // The raw text keeps non-breaking spaces, which toPlainText() would
-    // turn into plain ones.
-    QString sNotes = ui->TextEditNotes->document()->toRawText();
-    sNotes.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    sNotes.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    mpDossierCourant->SetNotes(Octets(sNotes));
+    mpDossierCourant->SetNotes(Octets(TexteNotes(*ui->TextEditNotes->document())));
 }
 
 void GUIAdministration::ExporterPersonnage()
@@ -760,8 +783,16 @@ void GUIAdministration::changeEvent(QEvent* pEvenement)
         // The retranslation puts the form's initial texts back into the value
         // labels: show the dossier's values again.
         AfficherDossier(mpDossierCourant);
-        ChangeTalentSelection();
-        ChangePouvoirSelection();
+        // The details as the lists left them: those of the entry picked, or
+        // of the catalogue's first entry when the filters empty a list.
+        if (ui->comboBoxListeTalents->currentIndex() >= 0)
+            ChangeTalentSelection();
+        else if (mpAdministration && !mpAdministration->GetTalents().empty())
+            AfficherDetailsTalent(mpAdministration->GetTalents().begin()->first);
+        if (ui->comboBoxListePouvoirs->currentIndex() >= 0)
+            ChangePouvoirSelection();
+        else if (mpAdministration && !mpAdministration->GetPouvoirs().empty())
+            AfficherDetailsPouvoir(mpAdministration->GetPouvoirs().begin()->first);
     }
 }
 

@@ -12,13 +12,16 @@
 #include "administration/AdministrationViking.h"
 #include "administration/IAdministration.h"
 #include "common/RepertoireTemporaire.h"
+#include "model/Dossier.h"
 #include "model/ICaracteristique.h"
 #include "model/IDossier.h"
 #include "model/IPersonnage.h"
 #include "model/IPouvoir.h"
 #include "model/ITalent.h"
+#include "model/Personnage.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -123,7 +126,7 @@ vorlance::IAdministration* Ange()
 
 // Forwards every operation to a real administration and writes down the
 // rule calls; the operation named in msPanne throws something that is not a
-// std::exception.
+// std::exception, once mnPassages calls of it went through.
 class AdministrationEspion : public vorlance::IAdministration
 {
 public:
@@ -131,6 +134,7 @@ public:
 
     std::vector<std::string> mvAppels;
     std::string msPanne;
+    unsigned mnPassages = 0;
 
     void SaveBDDDossiers() override
     {
@@ -147,7 +151,11 @@ public:
         Noter("SupprimerDossier");
         mReelle.SupprimerDossier(s);
     }
-    vorlance::IDossier* GetDossier(const std::string& s) override { return mReelle.GetDossier(s); }
+    vorlance::IDossier* GetDossier(const std::string& s) override
+    {
+        Noter("GetDossier");
+        return mReelle.GetDossier(s);
+    }
     vorlance::TableDossiers& GetDossiers() override { return mReelle.GetDossiers(); }
     vorlance::TablePouvoirs& GetPouvoirs() override { return mReelle.GetPouvoirs(); }
     vorlance::TableTalents& GetTalents() override { return mReelle.GetTalents(); }
@@ -243,7 +251,7 @@ public:
     {
         std::vector<std::string> regles;
         for (const std::string& appel : mvAppels)
-            if (appel != "GetNom" && appel != "PouvoirsHorsCondition")
+            if (appel != "GetNom" && appel != "PouvoirsHorsCondition" && appel != "GetDossier")
                 regles.push_back(appel);
         return regles;
     }
@@ -253,10 +261,49 @@ private:
     {
         mvAppels.push_back(sAppel);
         if (!msPanne.empty() && sAppel.compare(0, msPanne.size(), msPanne) == 0)
-            throw 42;
+        {
+            if (mnPassages == 0)
+                throw 42;
+            --mnPassages;
+        }
     }
 
     vorlance::IAdministration& mReelle;
+};
+
+// A character whose sheet export throws something that is not a
+// std::exception, and the dossier that holds it.
+class PersonnageEnPanne : public vorlance::Personnage
+{
+public:
+    PersonnageEnPanne(const vorlance::IPersonnage& source, int& nExports)
+        : vorlance::Personnage(source), mnExports(nExports)
+    {
+    }
+    void ExporterFiche(const std::string&, const std::string&) override
+    {
+        ++mnExports;
+        throw 42;
+    }
+
+private:
+    int& mnExports;
+};
+
+class DossierEnPanne : public vorlance::Dossier
+{
+public:
+    explicit DossierEnPanne(const vorlance::IPersonnage& source)
+        : vorlance::Dossier(0, source), mPersonnage(source, mnExports)
+    {
+    }
+    vorlance::IPersonnage* GetPersonnage() override { return &mPersonnage; }
+    const vorlance::IPersonnage* GetPersonnage() const override { return &mPersonnage; }
+
+    int mnExports = 0;
+
+private:
+    PersonnageEnPanne mPersonnage;
 };
 
 } // namespace
@@ -310,16 +357,28 @@ private slots:
     void erreursInconnues_data();
     void erreursInconnues();
     void changementDeLangue();
+    void changementDeLangueDetails_data();
+    void changementDeLangueDetails();
+    void detailsApresOuvrirOuNouveau_data();
+    void detailsApresOuvrirOuNouveau();
 
     // Characteristics tab
     void changerCaracteristique_data();
     void changerCaracteristique();
     void caracteristiqueRefuseeAvecMessage();
     void rafraichissementSansRegle();
+    void caracteristiqueHorsBornes_data();
+    void caracteristiqueHorsBornes();
     void changerPP_data();
     void changerPP();
+    void changerPPHorsBornes_data();
+    void changerPPHorsBornes();
     void retraitApresChangement_data();
     void retraitApresChangement();
+    void retraitDeDeuxPouvoirs_data();
+    void retraitDeDeuxPouvoirs();
+    void retraitInterrompu_data();
+    void retraitInterrompu();
     void ppVikings();
 
     // Talents tab
@@ -349,10 +408,13 @@ private slots:
     // Notes, export, no-limit switch, generation
     void notes();
     void notesIntactesALAffichage();
+    void notesNonReecrites_data();
+    void notesNonReecrites();
     void exporter();
     void exporterAnnule_data();
     void exporterAnnule();
     void exporterEchec();
+    void exporterErreurInconnue();
     void aucuneLimite();
     void aucuneLimiteSurvitAuRafraichissement();
     void typesDeGeneration();
@@ -365,6 +427,7 @@ private slots:
 
 private:
     void EcrireBases();
+    void EcrireBasesRetrait();
     std::unique_ptr<RepertoireTemporaire> mpRepertoire;
 };
 
@@ -1181,26 +1244,32 @@ void TestGUIAdministration::enregistrementRefuse()
 void TestGUIAdministration::erreursInconnues_data()
 {
     QTest::addColumn<QString>("panne");
-    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("widget");
+    // For a box: the value it shows after the box (Zoe's stored value).
+    QTest::addColumn<double>("affiche");
 
-    QTest::newRow("AjouterTalent") << "AjouterTalent" << "ButtonAjouterTalent";
-    QTest::newRow("AugmenterTalent") << "AugmenterTalent" << "ButtonAugmenterTalent";
-    QTest::newRow("DiminuerTalent") << "DiminuerTalent" << "ButtonDiminuerTalent";
-    QTest::newRow("EnleverTalent") << "EnleverTalent" << "ButtonEnleverTalent";
-    QTest::newRow("AjouterPouvoir") << "AjouterPouvoir" << "ButtonAjouterPouvoir";
-    QTest::newRow("AugmenterPouvoir") << "AugmenterPouvoir" << "ButtonAugmenterPouvoir";
-    QTest::newRow("DiminuerPouvoir") << "DiminuerPouvoir" << "ButtonDiminuerPouvoir";
-    QTest::newRow("EnleverPouvoir") << "EnleverPouvoir" << "ButtonEnleverPouvoir";
-    QTest::newRow("CreateDossier") << "CreateDossier" << "ButtonCreateDossier";
-    QTest::newRow("SupprimerDossier") << "SupprimerDossier" << "ButtonSupprimerDossier";
-    QTest::newRow("SaveBDDDossiers") << "SaveBDDDossiers" << "ButtonExport";
+    QTest::newRow("AjouterTalent") << "AjouterTalent" << "ButtonAjouterTalent" << 0.0;
+    QTest::newRow("AugmenterTalent") << "AugmenterTalent" << "ButtonAugmenterTalent" << 0.0;
+    QTest::newRow("DiminuerTalent") << "DiminuerTalent" << "ButtonDiminuerTalent" << 0.0;
+    QTest::newRow("EnleverTalent") << "EnleverTalent" << "ButtonEnleverTalent" << 0.0;
+    QTest::newRow("AjouterPouvoir") << "AjouterPouvoir" << "ButtonAjouterPouvoir" << 0.0;
+    QTest::newRow("AugmenterPouvoir") << "AugmenterPouvoir" << "ButtonAugmenterPouvoir" << 0.0;
+    QTest::newRow("DiminuerPouvoir") << "DiminuerPouvoir" << "ButtonDiminuerPouvoir" << 0.0;
+    QTest::newRow("EnleverPouvoir") << "EnleverPouvoir" << "ButtonEnleverPouvoir" << 0.0;
+    QTest::newRow("OpenDossier") << "GetDossier" << "ButtonOuvrirDossier" << 0.0;
+    QTest::newRow("CreateDossier") << "CreateDossier" << "ButtonCreateDossier" << 0.0;
+    QTest::newRow("SupprimerDossier") << "SupprimerDossier" << "ButtonSupprimerDossier" << 0.0;
+    QTest::newRow("SaveBDDDossiers") << "SaveBDDDossiers" << "ButtonExport" << 0.0;
+    QTest::newRow("ChangeCaracteristique") << "AugmenterCaracteristique" << "doubleSpinBoxForce" << 4.0;
+    QTest::newRow("ChangePP") << "AugmenterPP" << "spinBoxPP" << 5.0;
 }
 
 // Whatever is thrown, the user gets a box and the window stays usable.
 void TestGUIAdministration::erreursInconnues()
 {
     QFETCH(QString, panne);
-    QFETCH(QString, bouton);
+    QFETCH(QString, widget);
+    QFETCH(double, affiche);
 
     AdministrationEspion espion(*Ange());
     GUIAdministration fenetre;
@@ -1211,11 +1280,21 @@ void TestGUIAdministration::erreursInconnues()
     W<QLineEdit>(fenetre, "lineEditNouveauNom")->setText("Nouveau");
     espion.msPanne = panne.toStdString();
 
-    fenetre.findChild<QPushButton*>(bouton)->click();
+    QAbstractSpinBox* pBoite = fenetre.findChild<QAbstractSpinBox*>(widget);
+    if (pBoite)
+        pBoite->stepUp();
+    else
+        fenetre.findChild<QPushButton*>(widget)->click();
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTitre, TITRE);
     QCOMPARE(gvNotifications[0].sTexte, QString("Unkown Error"));
     QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
+    QCOMPARE(fenetre.GetDossierCourant(), &Dossier("Zoe"));
+    // The boxes are redrawn after the box: the stored value again.
+    if (QDoubleSpinBox* pDouble = qobject_cast<QDoubleSpinBox*>(pBoite))
+        QCOMPARE(pDouble->value(), affiche);
+    else if (QSpinBox* pEntier = qobject_cast<QSpinBox*>(pBoite))
+        QCOMPARE(pEntier->value(), static_cast<int>(affiche));
 }
 
 void TestGUIAdministration::changementDeLangue()
@@ -1229,6 +1308,109 @@ void TestGUIAdministration::changementDeLangue()
     QCOMPARE(W<QLabel>(fenetre, "labelSuperieurActif")->text(), QString("Gabriel"));
     QCOMPARE(W<QLabel>(fenetre, "labelPuissanceValue")->text(), QString("24"));
     QCOMPARE(W<QLabel>(fenetre, "labelMSValue")->text(), QString("28"));
+}
+
+// The detail labels come back as they were, also when a filter left a list
+// empty (the details then belong to the catalogue's first entry).
+void TestGUIAdministration::changementDeLangueDetails_data()
+{
+    QTest::addColumn<QString>("dossier");
+    QTest::addColumn<QStringList>("casesVidees");
+    QTest::addColumn<QString>("talent");
+    QTest::addColumn<QString>("pouvoir");
+    // "label=text" for each detail label checked.
+    QTest::addColumn<QStringList>("labels");
+
+    const QString generique = "Ce talent est generique, \nson niveau ne peut pas depasser\n celui de sa specialisation.";
+    QTest::newRow("talents filtres vides")
+        << "" << QStringList({"checkBoxSecondaire", "checkBoxPrimaire"}) << "" << ""
+        << QStringList({"labelTypeTalentValue=Primaire", "labelTalentGeneriqueValue=Oui",
+                        "labelSpeTalentValue=Aucune", "labelDescriptionTalent=" + generique});
+    QTest::newRow("pouvoirs filtres vides, superieur Michel")
+        << "Adam" << QStringList({"checkBoxMentaux", "checkBoxPhysique", "checkBoxSpirituel", "checkBoxCondition"})
+        << "" << ""
+        << QStringList({"labelCoutEnPAValue=1", "labelCoutEnPPValue=2", "labelTypePouvoirValue=Physique",
+                        "labelConditionValue="});
+    QTest::newRow("entrees choisies")
+        << "Adam" << QStringList() << "Bagarre" << "Cri"
+        << QStringList({"labelTypeTalentValue=Secondaire", "labelTalentGeneriqueValue=Non",
+                        "labelSpeTalentValue=Aucune", "labelDescriptionTalent=", "labelCoutEnPAValue=2",
+                        "labelCoutEnPPValue=0", "labelTypePouvoirValue=Combat", "labelConditionValue=PP:6"});
+}
+
+void TestGUIAdministration::changementDeLangueDetails()
+{
+    QFETCH(QString, dossier);
+    QFETCH(QStringList, casesVidees);
+    QFETCH(QString, talent);
+    QFETCH(QString, pouvoir);
+    QFETCH(QStringList, labels);
+
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(Ange());
+    if (!dossier.isEmpty())
+        Ouvrir(fenetre, dossier);
+    for (const QString& sCase : casesVidees)
+        fenetre.findChild<QCheckBox*>(sCase)->setChecked(false);
+    if (!talent.isEmpty())
+        W<QComboBox>(fenetre, "comboBoxListeTalents")->setCurrentText(talent);
+    if (!pouvoir.isEmpty())
+        W<QComboBox>(fenetre, "comboBoxListePouvoirs")->setCurrentText(pouvoir);
+
+    for (int nFois = 0; nFois < 2; ++nFois)
+    {
+        for (const QString& sLabel : labels)
+        {
+            const QString sNom = sLabel.section('=', 0, 0);
+            QCOMPARE(sNom + "=" + fenetre.findChild<QLabel*>(sNom)->text(), sLabel);
+        }
+        QEvent evenement(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&fenetre, &evenement);
+    }
+}
+
+// "Ouvrir" and "Nouveau" show the details of the entry left in the list for
+// the superior of the dossier now shown, without the list being touched.
+void TestGUIAdministration::detailsApresOuvrirOuNouveau_data()
+{
+    QTest::addColumn<QString>("geste");
+
+    QTest::newRow("Ouvrir") << "Ouvrir";
+    QTest::newRow("Nouveau") << "Nouveau";
+}
+
+void TestGUIAdministration::detailsApresOuvrirOuNouveau()
+{
+    QFETCH(QString, geste);
+
+    // Acrobatie, first of the catalogue, is secondary for Michel only.
+    mpRepertoire->EcrireFichier("BDD/Talents.dat", "Acrobatie;Agilite;Primaire;;Michel;;\n"
+                                                   + mpRepertoire->LireFichier("BDD/Talents.dat"));
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(Ange());
+    QComboBox* pTalents = W<QComboBox>(fenetre, "comboBoxListeTalents");
+    QComboBox* pPouvoirs = W<QComboBox>(fenetre, "comboBoxListePouvoirs");
+    QCOMPARE(pTalents->currentText(), QString("Acrobatie"));
+    QCOMPARE(pPouvoirs->currentText(), QString("Aile"));
+    QCOMPARE(W<QLabel>(fenetre, "labelTypeTalentValue")->text(), QString("Primaire"));
+    QCOMPARE(W<QLabel>(fenetre, "labelCoutEnPAValue")->text(), QString("3"));
+
+    if (geste == "Ouvrir")
+    {
+        Ouvrir(fenetre, "Adam");
+    }
+    else
+    {
+        W<QComboBox>(fenetre, "comboBoxSuperieurs")->setCurrentText("Michel");
+        W<QLineEdit>(fenetre, "lineEditNouveauNom")->setText("Eve");
+        W<QPushButton>(fenetre, "ButtonCreateDossier")->click();
+    }
+    QCOMPARE(W<QLabel>(fenetre, "labelSuperieurActif")->text(), QString("Michel"));
+    QCOMPARE(pTalents->currentText(), QString("Acrobatie"));
+    QCOMPARE(pPouvoirs->currentText(), QString("Aile"));
+    QCOMPARE(W<QLabel>(fenetre, "labelTypeTalentValue")->text(), QString("Secondaire"));
+    QCOMPARE(W<QLabel>(fenetre, "labelCoutEnPAValue")->text(), QString("1"));
+    QVERIFY(gvNotifications.empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -1321,6 +1503,56 @@ void TestGUIAdministration::rafraichissementSansRegle()
     QCOMPARE(Dossier("Zoe").GetNotes(), std::string("Premiere ligne\nSeconde ligne\n"));
 }
 
+// A value beyond a box's range shows as the bound; changing another box
+// leaves it as it is, and a change of its own box moves it from the bound.
+void TestGUIAdministration::caracteristiqueHorsBornes_data()
+{
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<Appels>("appels");
+    QTest::addColumn<unsigned>("force");
+    QTest::addColumn<int>("pa");
+
+    // Zoe: Force stored at 250 half-points (shown 100.0), Foi 2.0, 20 PA.
+    QTest::newRow("une autre boite") << "doubleSpinBoxFoi" << "2.5"
+                                     << Appels{"AugmenterCaracteristique Foi 1"} << 250u << 18;
+    QTest::newRow("une autre boite, refus") << "doubleSpinBoxFoi" << "9.0"
+                                            << Appels{"AugmenterCaracteristique Foi 14"} << 250u << 20;
+    QTest::newRow("sa boite, un pas vers le bas") << "doubleSpinBoxForce" << "bas"
+                                                  << Appels{"DiminuerCaracteristique Force 1"} << 249u << 22;
+    QTest::newRow("sa boite, valeur tapee") << "doubleSpinBoxForce" << "99.0"
+                                            << Appels{"DiminuerCaracteristique Force 2"} << 248u << 24;
+}
+
+void TestGUIAdministration::caracteristiqueHorsBornes()
+{
+    QFETCH(QString, boite);
+    QFETCH(QString, geste);
+    QFETCH(Appels, appels);
+    QFETCH(unsigned, force);
+    QFETCH(int, pa);
+
+    AdministrationEspion espion(*Ange());
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(&espion);
+    Dossier("Zoe").GetPersonnage()->GetCaracteristique("Force")->SetRang(250);
+    Ouvrir(fenetre, "Zoe");
+    QDoubleSpinBox* pForce = W<QDoubleSpinBox>(fenetre, "doubleSpinBoxForce");
+    QCOMPARE(pForce->value(), 100.0);
+    espion.mvAppels.clear();
+
+    QDoubleSpinBox* pBoite = fenetre.findChild<QDoubleSpinBox*>(boite);
+    if (geste == "bas")
+        pBoite->stepDown();
+    else
+        pBoite->setValue(geste.toDouble());
+    QCOMPARE(espion.Regles(), appels);
+    QCOMPARE(Rang("Zoe", "Force"), force);
+    QCOMPARE(pForce->value(), 100.0);
+    QCOMPARE(Dossier("Zoe").GetPA(), pa);
+    QCOMPARE(W<QSpinBox>(fenetre, "SpinBoxPA")->value(), pa);
+}
+
 void TestGUIAdministration::changerPP_data()
 {
     QTest::addColumn<int>("valeur");
@@ -1354,6 +1586,46 @@ void TestGUIAdministration::changerPP()
     QCOMPARE(W<QSpinBox>(fenetre, "spinBoxPP")->value(), affiche);
     QCOMPARE(static_cast<int>(Dossier("Cyrus").GetPersonnage()->GetPP()), affiche);
     QCOMPARE(Dossier("Cyrus").GetPA(), 30 - (affiche - 6));
+}
+
+// PP beyond the box's maximum show as 5000; a change of the box moves them
+// from there.
+void TestGUIAdministration::changerPPHorsBornes_data()
+{
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<Appels>("appels");
+    QTest::addColumn<int>("pp");
+
+    QTest::newRow("un pas vers le bas") << "bas" << Appels{"DiminuerPP 1"} << 5999;
+    QTest::newRow("valeur tapee") << "4000" << Appels{"DiminuerPP 1000"} << 5000;
+}
+
+void TestGUIAdministration::changerPPHorsBornes()
+{
+    QFETCH(QString, geste);
+    QFETCH(Appels, appels);
+    QFETCH(int, pp);
+
+    mpRepertoire->EcrireLignes("BDD/Dossiers.dat",
+                               {"Cyrus;30;0;0;Ange;3;Gabriel;0;4;4;4;4;4;4;6;Talents:;Pouvoirs:;"});
+    AdministrationEspion espion(*Ange());
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(&espion);
+    Dossier("Cyrus").GetPersonnage()->AugmenterBonusPP(6000 - 6);
+    Ouvrir(fenetre, "Cyrus");
+    QSpinBox* pBoite = W<QSpinBox>(fenetre, "spinBoxPP");
+    QCOMPARE(pBoite->value(), 5000);
+    espion.mvAppels.clear();
+
+    if (geste == "bas")
+        pBoite->stepDown();
+    else
+        pBoite->setValue(geste.toInt());
+    QCOMPARE(espion.Regles(), appels);
+    QCOMPARE(static_cast<int>(Dossier("Cyrus").GetPersonnage()->GetPP()), pp);
+    QCOMPARE(pBoite->value(), 5000);
+    // One PA back for each PP.
+    QCOMPARE(Dossier("Cyrus").GetPA(), 30 + 6000 - pp);
 }
 
 void TestGUIAdministration::retraitApresChangement_data()
@@ -1409,6 +1681,126 @@ void TestGUIAdministration::ppVikings()
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTexte, QString("Les vikings n'ont pas de PP dans l'edition 4"));
     QCOMPARE(W<QSpinBox>(fenetre, "spinBoxPP")->value(), 0);
+}
+
+// Ines holds two powers for each condition that a change can break: Cri and
+// Zele want 6 PP, Glisse and Vol the talent Pilotage, Eclair and Foudre the
+// power Aile.
+void TestGUIAdministration::EcrireBasesRetrait()
+{
+    mpRepertoire->EcrireFichier("BDD/Pouvoirs.dat", mpRepertoire->LireFichier("BDD/Pouvoirs.dat")
+                                                        + "Foudre;1;;;0;;Ange;Physique;Pouvoir:Aile\n"
+                                                          "Glisse;1;;;0;;Ange;Physique;TalentPsi:Pilotage\n"
+                                                          "Zele;1;;;0;;Ange;Combat;PP:6\n");
+    mpRepertoire->EcrireLignes("BDD/Dossiers.dat",
+                               {"Ines;50;0;0;Ange;3;Gabriel;0;4;4;4;4;4;4;6;Talents:Pilotage,0;"
+                                "Pouvoirs:Aile,2,Cri,2,Eclair,2,Foudre,2,Glisse,2,Vol,2,Zele,2;"});
+}
+
+QStringList PouvoirsDe(const char* sDossier)
+{
+    QStringList pouvoirs;
+    for (const auto& entree : Dossier(sDossier).GetPersonnage()->GetPouvoirs())
+        pouvoirs << QString::fromStdString(entree.first);
+    return pouvoirs;
+}
+
+// The change that breaks two conditions at once.
+void Declencher(GUIAdministration& fenetre, const QString& sGeste)
+{
+    if (sGeste == "PP")
+    {
+        W<QSpinBox>(fenetre, "spinBoxPP")->setValue(5);
+    }
+    else if (sGeste == "talent")
+    {
+        W<QTableView>(fenetre, "tableTalents")->selectRow(0);
+        W<QPushButton>(fenetre, "ButtonEnleverTalent")->click();
+    }
+    else
+    {
+        W<QTableView>(fenetre, "tablePouvoirs")->selectRow(0);
+        W<QPushButton>(fenetre, "ButtonEnleverPouvoir")->click();
+    }
+}
+
+void TestGUIAdministration::retraitDeDeuxPouvoirs_data()
+{
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<QStringList>("restants");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("PP") << "PP" << QStringList({"Aile", "Eclair", "Foudre", "Glisse", "Vol"}) << "Cri,Zele,";
+    QTest::newRow("talent") << "talent" << QStringList({"Aile", "Cri", "Eclair", "Foudre", "Zele"}) << "Glisse,Vol,";
+    QTest::newRow("pouvoir") << "pouvoir" << QStringList({"Cri", "Glisse", "Vol", "Zele"}) << "Eclair,Foudre,";
+}
+
+void TestGUIAdministration::retraitDeDeuxPouvoirs()
+{
+    QFETCH(QString, geste);
+    QFETCH(QStringList, restants);
+    QFETCH(QString, message);
+
+    EcrireBasesRetrait();
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(Ange());
+    Ouvrir(fenetre, "Ines");
+    Declencher(fenetre, geste);
+
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTitre, TITRE);
+    QCOMPARE(gvNotifications[0].sTexte, RETRAIT + message);
+    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
+    QCOMPARE(PouvoirsDe("Ines"), restants);
+    QStringList lignes;
+    for (const QString& sPouvoir : restants)
+        lignes << sPouvoir + "=1";
+    QCOMPARE(Lignes(*W<QTableView>(fenetre, "tablePouvoirs")), lignes);
+}
+
+// The second removal fails: the loop ends there, the first removal stays and
+// the error is all the user is told.
+void TestGUIAdministration::retraitInterrompu_data()
+{
+    QTest::addColumn<QString>("geste");
+    // Removals of a power let through before the one that fails.
+    QTest::addColumn<unsigned>("passages");
+    QTest::addColumn<Appels>("appels");
+    QTest::addColumn<QStringList>("restants");
+
+    QTest::newRow("PP") << "PP" << 1u << Appels{"DiminuerPP 1", "EnleverPouvoir Cri", "EnleverPouvoir Zele"}
+                        << QStringList({"Aile", "Eclair", "Foudre", "Glisse", "Vol", "Zele"});
+    QTest::newRow("talent") << "talent" << 1u
+                            << Appels{"EnleverTalent Pilotage", "EnleverPouvoir Glisse", "EnleverPouvoir Vol"}
+                            << QStringList({"Aile", "Cri", "Eclair", "Foudre", "Vol", "Zele"});
+    QTest::newRow("pouvoir") << "pouvoir" << 2u
+                             << Appels{"EnleverPouvoir Aile", "EnleverPouvoir Eclair", "EnleverPouvoir Foudre"}
+                             << QStringList({"Cri", "Foudre", "Glisse", "Vol", "Zele"});
+}
+
+void TestGUIAdministration::retraitInterrompu()
+{
+    QFETCH(QString, geste);
+    QFETCH(unsigned, passages);
+    QFETCH(Appels, appels);
+    QFETCH(QStringList, restants);
+
+    EcrireBasesRetrait();
+    AdministrationEspion espion(*Ange());
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(&espion);
+    Ouvrir(fenetre, "Ines");
+    espion.mvAppels.clear();
+    espion.msPanne = "EnleverPouvoir";
+    espion.mnPassages = passages;
+    Declencher(fenetre, geste);
+
+    QCOMPARE(espion.Regles(), appels);
+    QCOMPARE(PouvoirsDe("Ines"), restants);
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTitre, TITRE);
+    QCOMPARE(gvNotifications[0].sTexte, QString("Unkown Error"));
+    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
 }
 
 // ---------------------------------------------------------------------------
@@ -1839,6 +2231,51 @@ void TestGUIAdministration::notesIntactesALAffichage()
     QCOMPARE(Dossier("Adam").GetNotes(), std::string("a\xC2\xA0" "bc"));
 }
 
+// A redraw leaves the editor alone when it holds the dossier's notes: the
+// cursor stays and the typing can still be undone.
+void TestGUIAdministration::notesNonReecrites_data()
+{
+    QTest::addColumn<QByteArray>("notes");
+    // The notes once "c" is typed at their end: the editor keeps no "\r".
+    QTest::addColumn<QByteArray>("tapees");
+
+    QTest::newRow("ordinaires") << QByteArray("a b") << QByteArray("a bc");
+    QTest::newRow("espace insecable") << QByteArray("a\xC2\xA0" "b") << QByteArray("a\xC2\xA0" "bc");
+    QTest::newRow("fin de ligne CR LF") << QByteArray("a\r\nb") << QByteArray("a\nbc");
+    QTest::newRow("retour chariot seul") << QByteArray("a\rb") << QByteArray("a\nbc");
+}
+
+void TestGUIAdministration::notesNonReecrites()
+{
+    QFETCH(QByteArray, notes);
+    QFETCH(QByteArray, tapees);
+
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(Ange());
+    Dossier("Adam").SetNotes(notes.toStdString());
+    Ouvrir(fenetre, "Adam");
+    QPlainTextEdit* pNotes = W<QPlainTextEdit>(fenetre, "TextEditNotes");
+    QSpinBox* pPA = W<QSpinBox>(fenetre, "SpinBoxPA");
+
+    // As shown.
+    pNotes->moveCursor(QTextCursor::End);
+    const int nFin = pNotes->textCursor().position();
+    QCOMPARE(nFin, 3);
+    pPA->stepUp();
+    QCOMPARE(Dossier("Adam").GetPA(), 11);
+    QCOMPARE(pNotes->textCursor().position(), nFin);
+    QCOMPARE(Dossier("Adam").GetNotes(), notes.toStdString());
+
+    // As typed.
+    QTest::keyClicks(pNotes, "c");
+    QCOMPARE(Dossier("Adam").GetNotes(), tapees.toStdString());
+    pPA->stepUp();
+    QCOMPARE(Dossier("Adam").GetPA(), 12);
+    QCOMPARE(pNotes->textCursor().position(), nFin + 1);
+    QVERIFY(pNotes->document()->isUndoAvailable());
+    QCOMPARE(Dossier("Adam").GetNotes(), tapees.toStdString());
+}
+
 void TestGUIAdministration::exporter()
 {
     GUIAdministration fenetre;
@@ -1901,6 +2338,24 @@ void TestGUIAdministration::exporterEchec()
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTitre, TITRE);
     QCOMPARE(gvNotifications[0].sTexte, QString("Impossible de sauvegarder la fiche"));
+}
+
+// A sheet export that fails with something other than a std::exception.
+void TestGUIAdministration::exporterErreurInconnue()
+{
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(Ange());
+    DossierEnPanne dossier(*Dossier("Zoe").GetPersonnage());
+    fenetre.AfficherDossier(&dossier);
+    gvReponseDialogue = QStringList({QString::fromStdString(mpRepertoire->Chemin() + "/fiche")});
+    W<QPushButton>(fenetre, "pushButton")->click();
+    fenetre.AfficherDossier(nullptr);
+
+    QCOMPARE(dossier.mnExports, 1);
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTitre, TITRE);
+    QCOMPARE(gvNotifications[0].sTexte, QString("Unkown Error"));
+    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
 }
 
 void TestGUIAdministration::aucuneLimite()

@@ -7,7 +7,12 @@
 #include "GUI/GUIAdministration.h"
 #include "GUI/Notification.h"
 #include "GUI/guibdd.h"
+#include "administration/AdministrationAnge.h"
 #include "administration/AdministrationDemon.h"
+#include "administration/AdministrationGrec.h"
+#include "administration/AdministrationMonstre.h"
+#include "administration/AdministrationPsi.h"
+#include "administration/AdministrationViking.h"
 #include "administration/IAdministration.h"
 #include "common/RepertoireTemporaire.h"
 #include "model/IDossier.h"
@@ -185,6 +190,42 @@ QStringList LignesDuFichier(const std::string& sFichier)
     return lignes;
 }
 
+// Each administration kind: its faction name, its single instance (created on
+// demand) and the destruction of that instance.
+struct Genre
+{
+    const char* sCamp;
+    vorlance::IAdministration* (*Instance)();
+    void (*Detruire)();
+};
+
+const std::vector<Genre>& Genres()
+{
+    static const std::vector<Genre> genres = {
+        {"Demon", []() -> vorlance::IAdministration* { return vorlance::AdministrationDemon::GetInstance(); },
+         []() { vorlance::AdministrationDemon::DetruireInstance(); }},
+        {"Ange", []() -> vorlance::IAdministration* { return vorlance::AdministrationAnge::GetInstance(); },
+         []() { vorlance::AdministrationAnge::DetruireInstance(); }},
+        {"Viking", []() -> vorlance::IAdministration* { return vorlance::AdministrationViking::GetInstance(); },
+         []() { vorlance::AdministrationViking::DetruireInstance(); }},
+        {"Grec", []() -> vorlance::IAdministration* { return vorlance::AdministrationGrec::GetInstance(); },
+         []() { vorlance::AdministrationGrec::DetruireInstance(); }},
+        {"Psi", []() -> vorlance::IAdministration* { return vorlance::AdministrationPsi::GetInstance(); },
+         []() { vorlance::AdministrationPsi::DetruireInstance(); }},
+        {"Monstre", []() -> vorlance::IAdministration* { return vorlance::AdministrationMonstre::GetInstance(); },
+         []() { vorlance::AdministrationMonstre::DetruireInstance(); }},
+    };
+    return genres;
+}
+
+vorlance::IAdministration* InstanceDe(const QString& sCamp)
+{
+    for (const Genre& genre : Genres())
+        if (sCamp == QString::fromLatin1(genre.sCamp))
+            return genre.Instance();
+    return nullptr;
+}
+
 QStringList AvecNChamps(const QStringList& lignes, int nChamps)
 {
     QStringList resultat;
@@ -232,6 +273,8 @@ private slots:
     void enregistrerChampsSpeciaux();
     void enregistrerRechargeLesAdministrations();
     void enregistrerRafraichitLaFenetre();
+    void enregistrerChargeChaqueAdministration_data();
+    void enregistrerChargeChaqueAdministration();
     void enregistrerAucune();
     void enregistrerEchecEcriture();
     void enregistrerFichierIllisible();
@@ -719,6 +762,78 @@ void TestGuibdd::enregistrerRafraichitLaFenetre()
     QVERIFY(pSuperieurs->findText("Vermillon") >= 0);
     QVERIFY(pSuperieurs->findText(QString::fromUtf8("Barnabé")) >= 0);
     QVERIFY(gvNotifications.empty());
+}
+
+// Every kind follows the saved catalogue: one not created yet is created then,
+// with the new file; one already open is reloaded; the window, refilled
+// after all of them, lists what its administration now offers.
+void TestGuibdd::enregistrerChargeChaqueAdministration_data()
+{
+    QTest::addColumn<QString>("camp");
+    // Open, and shown in the window, before the save; empty: none.
+    QTest::addColumn<QString>("ouverte");
+    // The kinds offering the new power, in the order of Genres().
+    QTest::addColumn<QStringList>("detenteurs");
+
+    QTest::newRow("Viking, creee") << "Viking" << "" << QStringList({"Viking"});
+    QTest::newRow("Psi, creee") << "Psi" << "" << QStringList({"Psi"});
+    QTest::newRow("Grec, creee") << "Grec" << "" << QStringList({"Grec"});
+    QTest::newRow("Monstre, creee") << "Monstre" << "" << QStringList({"Monstre"});
+    QTest::newRow("Ange, ouverte") << "Ange" << "Ange" << QStringList({"Ange"});
+    QTest::newRow("Monstre, ouverte") << "Monstre" << "Monstre" << QStringList({"Monstre"});
+    // Powers of no faction: not for the Vikings, the Greeks and the Psis.
+    QTest::newRow("sans camp, Psi ouverte") << "" << "Psi" << QStringList({"Demon", "Ange", "Monstre"});
+    QTest::newRow("sans camp, Ange ouverte") << "" << "Ange" << QStringList({"Demon", "Ange", "Monstre"});
+}
+
+void TestGuibdd::enregistrerChargeChaqueAdministration()
+{
+    QFETCH(QString, camp);
+    QFETCH(QString, ouverte);
+    QFETCH(QStringList, detenteurs);
+
+    const std::string sPouvoir = "Éclat";
+    for (const Genre& genre : Genres())
+        genre.Detruire();
+    GUIAdministration administration;
+    vorlance::IAdministration* pOuverte = nullptr;
+    if (!ouverte.isEmpty())
+    {
+        pOuverte = InstanceDe(ouverte);
+        QVERIFY(!pOuverte->GetPouvoirs().count(sPouvoir));
+        administration.SetAdministration(pOuverte);
+    }
+
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Pouvoirs);
+    QAbstractItemModel* pModele = Table(editeur)->model();
+    Cliquer(editeur, "ButtonAjouterLigne");
+    const int nLigne = pModele->rowCount() - 1;
+    const QStringList champs({QString::fromStdString(sPouvoir), "2", "", "2", "0", "", camp, "Physique", ""});
+    for (int nColonne = 0; nColonne < champs.size(); ++nColonne)
+        pModele->setData(pModele->index(nLigne, nColonne), champs[nColonne]);
+    Cliquer(editeur, "ButtonEnregistrer");
+    QVERIFY(gvNotifications.empty());
+
+    // The file as it was: an administration created from now on would not
+    // offer the power.
+    mpRepertoire->EcrireLignes(gFichiers[Pouvoirs], gPouvoirs);
+    QStringList offrent;
+    for (const Genre& genre : Genres())
+    {
+        vorlance::IAdministration* pAdministration = genre.Instance();
+        const vorlance::TablePouvoirs& pouvoirs = pAdministration->GetPouvoirs();
+        if (pouvoirs.count(sPouvoir) && pouvoirs.at(sPouvoir))
+            offrent << QString::fromLatin1(genre.sCamp);
+    }
+    QCOMPARE(offrent, detenteurs);
+    if (pOuverte)
+    {
+        QCOMPARE(InstanceDe(ouverte), pOuverte);
+        QComboBox* pListe = administration.findChild<QComboBox*>("comboBoxListePouvoirs");
+        QVERIFY(pListe);
+        QCOMPARE(pListe->findText(QString::fromStdString(sPouvoir)) >= 0, detenteurs.contains(ouverte));
+    }
 }
 
 void TestGuibdd::enregistrerAucune()
