@@ -538,15 +538,9 @@ void GUIAdministration::AugmenterTalent()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
-        const int nLigne = ui->tableTalents->currentIndex().row();
-        if (nLigne < 0)
-            return;
-        const std::string sTalent = NomALaLigne(*mpModeleTalents, nLigne);
+    AgirSurLaLigne(*ui->tableTalents, *mpModeleTalents, true, [this](const std::string& sTalent) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->AugmenterTalent(NomDossier(), 1, sTalent);
-        AfficherDossier(mpDossierCourant);
-        ui->tableTalents->selectRow(nLigne);
     });
 }
 
@@ -554,15 +548,9 @@ void GUIAdministration::DiminuerTalent()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
-        const int nLigne = ui->tableTalents->currentIndex().row();
-        if (nLigne < 0)
-            return;
-        const std::string sTalent = NomALaLigne(*mpModeleTalents, nLigne);
+    AgirSurLaLigne(*ui->tableTalents, *mpModeleTalents, true, [this](const std::string& sTalent) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->DiminuerTalent(NomDossier(), 1, sTalent);
-        AfficherDossier(mpDossierCourant);
-        ui->tableTalents->selectRow(nLigne);
     });
 }
 
@@ -570,16 +558,11 @@ void GUIAdministration::EnleverTalent()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
-        const int nLigne = ui->tableTalents->currentIndex().row();
-        if (nLigne < 0)
-            return;
-        const std::string sTalent = NomALaLigne(*mpModeleTalents, nLigne);
+    AgirSurLaLigne(*ui->tableTalents, *mpModeleTalents, false, [this](const std::string& sTalent) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->EnleverTalent(NomDossier(), sTalent);
         // A power may have needed the talent.
         RetirerPouvoirsHorsCondition();
-        AfficherDossier(mpDossierCourant);
     });
 }
 
@@ -650,15 +633,9 @@ void GUIAdministration::AugmenterPouvoir()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
-        const int nLigne = ui->tablePouvoirs->currentIndex().row();
-        if (nLigne < 0)
-            return;
-        const std::string sPouvoir = NomALaLigne(*mpModelePouvoirs, nLigne);
+    AgirSurLaLigne(*ui->tablePouvoirs, *mpModelePouvoirs, true, [this](const std::string& sPouvoir) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->AugmenterPouvoir(NomDossier(), 1, sPouvoir);
-        AfficherDossier(mpDossierCourant);
-        ui->tablePouvoirs->selectRow(nLigne);
     });
 }
 
@@ -666,15 +643,9 @@ void GUIAdministration::DiminuerPouvoir()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
-        const int nLigne = ui->tablePouvoirs->currentIndex().row();
-        if (nLigne < 0)
-            return;
-        const std::string sPouvoir = NomALaLigne(*mpModelePouvoirs, nLigne);
+    AgirSurLaLigne(*ui->tablePouvoirs, *mpModelePouvoirs, true, [this](const std::string& sPouvoir) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->DiminuerPouvoir(NomDossier(), 1, sPouvoir);
-        AfficherDossier(mpDossierCourant);
-        ui->tablePouvoirs->selectRow(nLigne);
     });
 }
 
@@ -682,16 +653,11 @@ void GUIAdministration::EnleverPouvoir()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
-        const int nLigne = ui->tablePouvoirs->currentIndex().row();
-        if (nLigne < 0)
-            return;
-        const std::string sPouvoir = NomALaLigne(*mpModelePouvoirs, nLigne);
+    AgirSurLaLigne(*ui->tablePouvoirs, *mpModelePouvoirs, false, [this](const std::string& sPouvoir) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->EnleverPouvoir(NomDossier(), sPouvoir);
         // Another power's condition may have named this one.
         RetirerPouvoirsHorsCondition();
-        AfficherDossier(mpDossierCourant);
     });
 }
 
@@ -826,6 +792,20 @@ void GUIAdministration::RemplirTypesGeneration()
         if (vChamps.size() >= 2 && vorlance::EqualNoCase(vChamps[1], sCamp))
             AjouterEntree(*ui->comboBoxGenType, vChamps[0]);
     }
+}
+
+void GUIAdministration::AgirSurLaLigne(QTableView& table, const QStandardItemModel& modele, bool bGarderLigne,
+                                       const std::function<void(const std::string&)>& action)
+{
+    ExecuterAvecNotification(this, Titre(), [&]() {
+        const int nLigne = table.currentIndex().row();
+        if (nLigne < 0)
+            return;
+        action(NomALaLigne(modele, nLigne));
+        AfficherDossier(mpDossierCourant);
+        if (bGarderLigne)
+            table.selectRow(nLigne);
+    });
 }
 
 std::string GUIAdministration::NomALaLigne(const QStandardItemModel& modele, int nLigne) const

@@ -3,12 +3,14 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <string>
 
 class QDoubleSpinBox;
 class QEvent;
 class QStandardItemModel;
+class QTableView;
 class Ui_GUIAdministration;
 
 namespace vorlance
@@ -91,6 +93,11 @@ private:
     void RemplirTypesGeneration();
     // The talent or power named on row nLigne of a table's model.
     std::string NomALaLigne(const QStandardItemModel& modele, int nLigne) const;
+    // Runs the action on the talent or power of the table's selected row
+    // (nothing without one) inside the window's handler, then redraws; the
+    // same row is selected again when bGarderLigne.
+    void AgirSurLaLigne(QTableView& table, const QStandardItemModel& modele, bool bGarderLigne,
+                        const std::function<void(const std::string&)>& action);
 
     Ui_GUIAdministration* ui;
     vorlance::IAdministration* mpAdministration;
