@@ -334,21 +334,7 @@ void Personnage::DiminuerBonusPP(int nBonus)
 bool Personnage::RecalculerTalents(const std::string& /*sNom*/, unsigned nMax, unsigned nMaxPsi)
 {
     // Psionic talents have their own maximum here.
-    bool bDepassement = false;
-    for (auto& entree : mmTalents)
-    {
-        ITalent* pTalent = entree.second;
-        if (!pTalent)
-            continue;
-        const ICaracteristique* pCaracteristique = ChercherCaracteristique(pTalent->GetCaracteristique());
-        if (!pCaracteristique)
-            continue;
-        pTalent->SetRangBase(pCaracteristique->GetRang() / 2);
-        unsigned nLimite = pTalent->EstPsi() ? nMaxPsi : nMax;
-        if (pTalent->GetRang() > nLimite)
-            bDepassement = true;
-    }
-    return bDepassement;
+    return RafraichirBasesTalents(nMax, &nMaxPsi);
 }
 
 bool Personnage::CaracteristiqueModifiee(const std::string& sNom, unsigned nMax)
@@ -356,6 +342,12 @@ bool Personnage::CaracteristiqueModifiee(const std::string& sNom, unsigned nMax)
     if (sNom == "Force")
         CalculerSeuils();
     // Psionic talents escape the maximum here.
+    return RafraichirBasesTalents(nMax, nullptr);
+}
+
+bool Personnage::RafraichirBasesTalents(unsigned nMax, const unsigned* pMaxPsi)
+{
+    // Every talent is refreshed, even after a first one is found too high.
     bool bDepassement = false;
     for (auto& entree : mmTalents)
     {
@@ -366,8 +358,10 @@ bool Personnage::CaracteristiqueModifiee(const std::string& sNom, unsigned nMax)
         if (!pCaracteristique)
             continue;
         pTalent->SetRangBase(pCaracteristique->GetRang() / 2);
-        if (!pTalent->EstPsi() && pTalent->GetRang() > nMax)
-            bDepassement = true;
+        if (!pTalent->EstPsi())
+            bDepassement = bDepassement || pTalent->GetRang() > nMax;
+        else if (pMaxPsi)
+            bDepassement = bDepassement || pTalent->GetRang() > *pMaxPsi;
     }
     return bDepassement;
 }

@@ -69,6 +69,10 @@ public:
     void CalculerSeuils();
 
 private:
+    // Base rank of every talent from its characteristic; true when a talent
+    // passes its maximum (psionic ones compared only when pMaxPsi is given).
+    bool RafraichirBasesTalents(unsigned nMax, const unsigned* pMaxPsi);
+
     std::string msNom;
     float mfModificateurSeuils;
     int mnBonusPP;
