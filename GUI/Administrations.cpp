@@ -28,6 +28,21 @@ vorlance::IAdministration* AdministrationDuChoix(int nIndex)
     }
 }
 
+std::vector<vorlance::IAdministration*> AdministrationsExistantes()
+{
+    std::vector<vorlance::IAdministration*> vAdministrations;
+    for (vorlance::IAdministration* pAdministration :
+         {static_cast<vorlance::IAdministration*>(vorlance::AdministrationDemon::InstanceExistante()),
+          static_cast<vorlance::IAdministration*>(vorlance::AdministrationAnge::InstanceExistante()),
+          static_cast<vorlance::IAdministration*>(vorlance::AdministrationPsi::InstanceExistante()),
+          static_cast<vorlance::IAdministration*>(vorlance::AdministrationViking::InstanceExistante()),
+          static_cast<vorlance::IAdministration*>(vorlance::AdministrationGrec::InstanceExistante()),
+          static_cast<vorlance::IAdministration*>(vorlance::AdministrationMonstre::InstanceExistante())})
+        if (pAdministration)
+            vAdministrations.push_back(pAdministration);
+    return vAdministrations;
+}
+
 void DetruireAdministrations()
 {
     vorlance::AdministrationDemon::DetruireInstance();

@@ -20,4 +20,20 @@ QStringList ChoisirFichiersParFenetre(QWidget* pParent, const QString& sFiltre);
 // ChoisirFichiersParFenetre unless a test has put another function in its place.
 extern FonctionChoisirFichiers ChoisirFichiers;
 
+// The dialogs that ask for a file to write (the exported sheets) go through
+// ChoisirFichierAEnregistrer: a save dialog proposing sNomPropose, which asks
+// before an existing file is replaced. Returns the path chosen (the filter's
+// suffix added when none was typed), or an empty text when cancelled.
+typedef QString (*FonctionChoisirFichierAEnregistrer)(QWidget* pParent, const QString& sFiltre,
+                                                      const QString& sNomPropose);
+
+// sChemin with "." + sSuffixe added when its file name has no suffix.
+QString AvecSuffixe(const QString& sChemin, const QString& sSuffixe);
+
+QString ChoisirFichierAEnregistrerParFenetre(QWidget* pParent, const QString& sFiltre, const QString& sNomPropose);
+
+// ChoisirFichierAEnregistrerParFenetre unless a test has put another function
+// in its place.
+extern FonctionChoisirFichierAEnregistrer ChoisirFichierAEnregistrer;
+
 #endif

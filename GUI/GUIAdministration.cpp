@@ -232,6 +232,7 @@ void GUIAdministration::AfficherDossier(vorlance::IDossier* pDossier)
     {
         Rafraichissement rafraichissement(mbRafraichissement);
         mpDossierCourant = pDossier;
+        msNomDossierCourant = pDossier ? pDossier->GetPersonnage()->GetNom() : std::string();
 
         QString sNotes;
         if (pDossier)
@@ -297,6 +298,17 @@ void GUIAdministration::AfficherPersonnage()
         ui->labelBFValue->setText(QStringLiteral("0"));
         ui->labelMSValue->setText(QStringLiteral("0"));
     }
+}
+
+void GUIAdministration::DossiersRecharges()
+{
+    // The old pointer must not be compared with the new dossiers: one of them
+    // may have been made at the same address.
+    mpDossierCourant = nullptr;
+    vorlance::IDossier* pDossier =
+        mpAdministration && !msNomDossierCourant.empty() ? mpAdministration->GetDossier(msNomDossierCourant) : nullptr;
+    InitialiserFenetre();
+    AfficherDossier(pDossier);
 }
 
 void GUIAdministration::RetirerPouvoirsHorsCondition()

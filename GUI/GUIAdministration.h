@@ -47,6 +47,10 @@ public:
     void AfficherDossier(vorlance::IDossier* pDossier);
     // Redraws the tabs from the current dossier's character.
     void AfficherPersonnage();
+    // The administration's dossiers were read again from the file (the ones
+    // held before are gone): shows the dossier of the same name again, or
+    // none when the file no longer holds it, and refills the lists.
+    void DossiersRecharges();
     // Removes the powers of the current dossier whose condition no longer
     // holds, and tells the user which.
     void RetirerPouvoirsHorsCondition();
@@ -102,6 +106,9 @@ private:
     Ui_GUIAdministration* ui;
     vorlance::IAdministration* mpAdministration;
     vorlance::IDossier* mpDossierCourant;
+    // Name of the dossier shown, kept so that it can be found again once the
+    // dossiers it pointed into have been read anew.
+    std::string msNomDossierCourant;
     // Model name of each characteristic -> its box.
     std::map<std::string, QDoubleSpinBox*> mmCaracteristiques;
     QStandardItemModel* mpModelePouvoirs;

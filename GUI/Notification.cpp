@@ -8,3 +8,12 @@ void NotifierParBoite(QWidget* pParent, const QString& sTitre, const QString& sT
 }
 
 FonctionNotification Notifier = &NotifierParBoite;
+
+QMessageBox::StandardButton DemanderParBoite(QWidget* pParent, const QString& sTitre, const QString& sTexte,
+                                             QMessageBox::StandardButtons boutons,
+                                             QMessageBox::StandardButton boutonParDefaut)
+{
+    return QMessageBox::question(pParent, sTitre, sTexte, boutons, boutonParDefaut);
+}
+
+FonctionDemande Demander = &DemanderParBoite;

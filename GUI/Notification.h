@@ -1,6 +1,7 @@
 #ifndef TALMOR_NOTIFICATION_H
 #define TALMOR_NOTIFICATION_H
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -15,5 +16,21 @@ void NotifierParBoite(QWidget* pParent, const QString& sTitre, const QString& sT
 
 // NotifierParBoite unless a test has put another function in its place.
 extern FonctionNotification Notifier;
+
+// Every question to the user (delete? save before quitting?) goes through
+// Demander, for the same reason: a test answers it, and a question nobody
+// expected fails the test. Returns the button chosen; Escape or closing the
+// box gives the Escape button Qt picks (Non, Annuler).
+typedef QMessageBox::StandardButton (*FonctionDemande)(QWidget* pParent, const QString& sTitre,
+                                                       const QString& sTexte, QMessageBox::StandardButtons boutons,
+                                                       QMessageBox::StandardButton boutonParDefaut);
+
+// The real box: QMessageBox::question.
+QMessageBox::StandardButton DemanderParBoite(QWidget* pParent, const QString& sTitre, const QString& sTexte,
+                                             QMessageBox::StandardButtons boutons,
+                                             QMessageBox::StandardButton boutonParDefaut);
+
+// DemanderParBoite unless a test has put another function in its place.
+extern FonctionDemande Demander;
 
 #endif

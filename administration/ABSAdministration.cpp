@@ -51,7 +51,7 @@ std::string TypeTalent(const ITalent& talent)
 } // namespace
 
 ABSAdministration::ABSAdministration()
-    : mpConditionFactory(nullptr), mbNoLimit(false)
+    : mpConditionFactory(nullptr), mbNoLimit(false), mbAjusterChargement(false), mbLimitesActivesChargement(true)
 {
     if (!gpConditionFactory)
         gpConditionFactory = new ConditionFactory();
@@ -147,10 +147,45 @@ void ABSAdministration::ChargerDossiers()
 {
     LibererDossiers();
     mmDossiers = ChargerBDDDossiers(GetNom());
+    MemoriserEtatEnregistre();
+}
+
+void ABSAdministration::RechargerDossiers()
+{
+    ChargerDossiers();
+    if (mbAjusterChargement)
+        AjusterDossiersCharges(mbLimitesActivesChargement);
+}
+
+void ABSAdministration::MemoriserEtatEnregistre()
+{
+    mmEtatEnregistre.clear();
+    const std::string sCamp = GetNom();
+    for (const auto& entree : mmDossiers)
+        if (entree.second)
+            mmEtatEnregistre[entree.first] = ChampsDossier(*entree.second, sCamp);
+}
+
+bool ABSAdministration::ModificationsNonEnregistrees()
+{
+    const std::string sCamp = GetNom();
+    std::size_t nDossiers = 0;
+    for (const auto& entree : mmDossiers)
+    {
+        if (!entree.second)
+            continue;
+        ++nDossiers;
+        const auto it = mmEtatEnregistre.find(entree.first);
+        if (it == mmEtatEnregistre.end() || it->second != ChampsDossier(*entree.second, sCamp))
+            return true;
+    }
+    return nDossiers != mmEtatEnregistre.size();
 }
 
 void ABSAdministration::AjusterDossiersCharges(bool bLimitesActives)
 {
+    mbAjusterChargement = true;
+    mbLimitesActivesChargement = bLimitesActives;
     for (auto& entree : mmDossiers)
     {
         if (!entree.second)
@@ -162,6 +197,7 @@ void ABSAdministration::AjusterDossiersCharges(bool bLimitesActives)
             copie.SetLimitesActives(false);
         dossier.SetPersonnage(copie);
     }
+    MemoriserEtatEnregistre();
 }
 
 void ABSAdministration::RefuserDossierExistant(const std::string& sNom)
@@ -184,6 +220,7 @@ void ABSAdministration::SauverDossiers()
         if (entree.second)
             vDossiers.push_back(entree.second);
     vorlance::SauverDossiers(vDossiers, GetNom());
+    MemoriserEtatEnregistre();
 }
 
 void ABSAdministration::EffacerEtSupprimerDossier(const std::string& sNom)
@@ -195,6 +232,8 @@ void ABSAdministration::EffacerEtSupprimerDossier(const std::string& sNom)
     EffacerDossier(*it->second, GetNom());
     delete it->second;
     mmDossiers.erase(it);
+    // The file no longer holds it: nothing of it is left to save.
+    mmEtatEnregistre.erase(sNom);
 }
 
 // ---------------------------------------------------------------------------

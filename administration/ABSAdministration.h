@@ -4,6 +4,7 @@
 #include "administration/IAdministration.h"
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     void SetNoLimit(bool bNoLimit) override;
     bool IsNoLimit() override;
 
+    void RechargerDossiers() override;
+    bool ModificationsNonEnregistrees() override;
+
 protected:
     // Creates the shared condition factory when it does not exist yet.
     ABSAdministration();
@@ -109,6 +113,9 @@ protected:
     IPouvoir& TrouverPouvoirCatalogue(const std::string& sPouvoir);
 
 private:
+    // Remembers the rows of the dossiers held as they now are on disk.
+    void MemoriserEtatEnregistre();
+
     void LibererCatalogues();
     void LibererDossiers();
 
@@ -123,6 +130,12 @@ private:
     std::vector<std::string> mvSuperieurs;
     ConditionFactory* mpConditionFactory;
     bool mbNoLimit;
+    // The row of each dossier as last loaded or saved, by name: what tells
+    // unsaved changes apart.
+    std::map<std::string, std::vector<std::string>> mmEtatEnregistre;
+    // How the kind adjusts its loaded dossiers, replayed by a reload.
+    bool mbAjusterChargement;
+    bool mbLimitesActivesChargement;
 };
 
 } // namespace vorlance

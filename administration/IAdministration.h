@@ -57,6 +57,12 @@ public:
     virtual std::vector<std::string> PouvoirsHorsCondition(const std::string& sDossier) = 0;
 
     virtual void ChargerBDD() = 0;
+    // Reads the faction's dossiers again from the dossier file; every dossier
+    // held before is deleted (pointers to them dangle), unsaved changes go.
+    virtual void RechargerDossiers() = 0;
+    // Whether the dossiers held differ from what was last loaded or saved
+    // (a rule, PA, grade, notes, a creation, a generation...).
+    virtual bool ModificationsNonEnregistrees() = 0;
     virtual void SetNoLimit(bool bNoLimit) = 0;
     virtual bool IsNoLimit() = 0;
     virtual std::string GetNom() = 0;

@@ -19,6 +19,9 @@ public:
         return mpInstance;
     }
 
+    // The instance when it exists, without creating it.
+    static Genre* InstanceExistante() { return mpInstance; }
+
     // Destroys the instance when it exists.
     static void DetruireInstance()
     {

@@ -234,6 +234,12 @@ public:
         return mReelle.PouvoirsHorsCondition(d);
     }
     void ChargerBDD() override { mReelle.ChargerBDD(); }
+    void RechargerDossiers() override
+    {
+        Noter("RechargerDossiers");
+        mReelle.RechargerDossiers();
+    }
+    bool ModificationsNonEnregistrees() override { return mReelle.ModificationsNonEnregistrees(); }
     void SetNoLimit(bool b) override
     {
         Noter(b ? "SetNoLimit 1" : "SetNoLimit 0");
