@@ -282,25 +282,25 @@ bool BDDParser::Write()
     const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
     {
-        msErreur = MessageSysteme("Impossible de créer le fichier", temporaire, errno);
+        msErreur = MessageSysteme("Impossible d'enregistrer", msNomFichier, errno);
         return false;
     }
     if (!EcrireTout(fd, contenu) || ::fsync(fd) != 0)
     {
-        msErreur = MessageSysteme("Impossible d'écrire le fichier", temporaire, errno);
+        msErreur = MessageSysteme("Impossible d'enregistrer", msNomFichier, errno);
         ::close(fd);
         ::unlink(temporaire.c_str());
         return false;
     }
     if (::close(fd) != 0)
     {
-        msErreur = MessageSysteme("Impossible d'écrire le fichier", temporaire, errno);
+        msErreur = MessageSysteme("Impossible d'enregistrer", msNomFichier, errno);
         ::unlink(temporaire.c_str());
         return false;
     }
     if (::rename(temporaire.c_str(), msNomFichier.c_str()) != 0)
     {
-        msErreur = MessageSysteme("Impossible de remplacer le fichier", msNomFichier, errno);
+        msErreur = MessageSysteme("Impossible d'enregistrer", msNomFichier, errno);
         ::unlink(temporaire.c_str());
         return false;
     }
@@ -358,7 +358,7 @@ void BDDParser::EchecLecture(int nErreur)
 {
     mbLectureEchouee = true;
     mvLignes.clear();
-    msErreur = MessageSysteme("Impossible de lire le fichier", msNomFichier, nErreur ? nErreur : EIO);
+    msErreur = MessageSysteme("Impossible de lire", msNomFichier, nErreur ? nErreur : EIO);
 }
 
 const std::string& BDDParser::GetNomFichier() const

@@ -872,7 +872,7 @@ void TestGuibdd::enregistrerEchecEcriture()
     QCOMPARE(gvNotifications[0].sTitre, QString("Impossible d'enregistrer."));
     QCOMPARE(gvNotifications[0].sTexte,
              QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Pouvoirs.dat : "
-                               "Impossible de créer le fichier BDD/Pouvoirs.dat.tmp : ") +
+                               "Impossible d'enregistrer BDD/Pouvoirs.dat : ") +
                  QString::fromStdString(vorlance::BDDParser::DescriptionErreur(ENOTDIR)));
     // Not reported as saved: no reload (the catalogue would now be empty),
     // and the edits stay in the table for another try.
@@ -905,7 +905,7 @@ void TestGuibdd::enregistrerFichierIllisible()
     QCOMPARE(gvNotifications[0].sTitre, QString("Impossible d'enregistrer."));
     QCOMPARE(gvNotifications[0].sTexte,
              QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Talents.dat : "
-                               "Impossible de lire le fichier BDD/Talents.dat : ") +
+                               "Impossible de lire BDD/Talents.dat : ") +
                  QString::fromStdString(vorlance::BDDParser::DescriptionErreur(EISDIR)));
     QCOMPARE(mpRepertoire->LireFichier(std::string(gFichiers[Talents]) + "/garde"), std::string("x"));
 }
@@ -1166,7 +1166,7 @@ void TestGuibdd::fusionnerFichierIllisible()
 
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTitre, gsTitreRefus);
-    QCOMPARE(gvNotifications[0].sTexte, "Impossible de lire le fichier " + gsReponse + " : " +
+    QCOMPARE(gvNotifications[0].sTexte, "Impossible de lire " + gsReponse + " : " +
                                             QString::fromStdString(vorlance::BDDParser::DescriptionErreur(EISDIR)));
     QCOMPARE(mpRepertoire->LireFichier(gFichiers[Talents]), sAvant);
 }
@@ -1191,7 +1191,7 @@ void TestGuibdd::fusionnerEchecEcriture()
     QCOMPARE(gvNotifications[0].sTitre, gsTitreRefus);
     QCOMPARE(gvNotifications[0].sTexte,
              QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Superieurs.dat : "
-                               "Impossible de créer le fichier BDD/Superieurs.dat.tmp : ") +
+                               "Impossible d'enregistrer BDD/Superieurs.dat : ") +
                  QString::fromStdString(vorlance::BDDParser::DescriptionErreur(ENOTDIR)));
     QCOMPARE(LignesDeLaTable(editeur), table);
 

@@ -149,7 +149,7 @@ TEST_F(BDDParserTest, FichierIlliblePasDeLigne)
     EXPECT_EQ(repertoire.GetValidLineCount(), 0u);
     EXPECT_TRUE(repertoire.GetBDD().empty());
     EXPECT_TRUE(repertoire.LectureEchouee());
-    EXPECT_EQ(repertoire.GetErreur(), "Impossible de lire le fichier BDD/Dossier.dat : c'est un dossier");
+    EXPECT_EQ(repertoire.GetErreur(), "Impossible de lire BDD/Dossier.dat : c'est un dossier");
 
     // A file that does not exist yet is empty, not unreadable.
     BDDParser absent("BDD/Absent.dat");
