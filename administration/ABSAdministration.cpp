@@ -1,6 +1,8 @@
 #include "administration/ABSAdministration.h"
 
 #include "administration/BaseDeDonnees.h"
+#include "administration/RaisonsRefus.h"
+#include "model/ConditionExpliquee.h"
 #include "model/ConditionFactory.h"
 #include "model/ICaracteristique.h"
 #include "model/ICondition.h"
@@ -106,6 +108,21 @@ void ABSAdministration::SetNoLimit(bool bNoLimit)
 bool ABSAdministration::IsNoLimit()
 {
     return mbNoLimit;
+}
+
+std::string ABSAdministration::GetRaisonRefus()
+{
+    return msRaisonRefus;
+}
+
+void ABSAdministration::Refuser(const std::string& sRaison)
+{
+    msRaisonRefus = sRaison;
+}
+
+void ABSAdministration::OublierRefus()
+{
+    msRaisonRefus.clear();
 }
 
 void ABSAdministration::LibererCatalogues()
@@ -324,17 +341,18 @@ unsigned ABSAdministration::PPMax(unsigned nGrade)
 
 void ABSAdministration::AugmenterCaracteristique(std::string sDossier, unsigned n, std::string sCaracteristique)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     const long long nCout = 2 * Entier(n);
     if (dossier.GetPA() < nCout)
-        return;
+        return Refuser(RaisonPAInsuffisants(nCout, dossier.GetPA()));
     Personnage copie(*dossier.GetPersonnage());
     ICaracteristique* pCaracteristique = copie.ChercherCaracteristique(sCaracteristique);
     if (!pCaracteristique)
-        return;
+        return Refuser(RaisonCaracteristiqueInconnue(sCaracteristique));
     const unsigned nMax = NiveauMaxCaracteristique(static_cast<unsigned>(dossier.GetGrade()), pCaracteristique->GetNom());
     if (Entier(pCaracteristique->GetRang()) + Entier(n) > Entier(nMax))
-        return;
+        return Refuser(RaisonMaximumGrade(dossier.GetGrade(), pCaracteristique->GetNom(), DemiPoints(nMax)));
     pCaracteristique->AugmenterRang(n);
     // A talent's base follows its characteristic and may now pass the
     // grade's maximum: then nothing is bought.
@@ -347,16 +365,17 @@ void ABSAdministration::AugmenterCaracteristique(std::string sDossier, unsigned 
 
 void ABSAdministration::DiminuerCaracteristique(std::string sDossier, unsigned n, std::string sCaracteristique)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     const long long nRemboursement = 2 * Entier(n);
     Personnage copie(*dossier.GetPersonnage());
     ICaracteristique* pCaracteristique = copie.ChercherCaracteristique(sCaracteristique);
     if (!pCaracteristique)
-        return;
+        return Refuser(RaisonCaracteristiqueInconnue(sCaracteristique));
     // Never below 1.0. Unsigned on purpose: a step larger than the value is
     // refused by the rank itself ("nRang > mnRangs").
     if (pCaracteristique->GetRang() - n < 2)
-        return;
+        return Refuser(RaisonMinimumCaracteristique(pCaracteristique->GetNom()));
     pCaracteristique->DiminuerRang(n);
     // Lowering can only lower talent bases: a talent above its maximum here
     // means the bookkeeping is broken.
@@ -369,13 +388,16 @@ void ABSAdministration::DiminuerCaracteristique(std::string sDossier, unsigned n
 
 void ABSAdministration::AugmenterPP(std::string sDossier, unsigned n)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     Personnage copie(*dossier.GetPersonnage());
     const long long nPA = dossier.GetPA();
     const long long nPP = copie.GetPP();
     const long long nMax = PPMax(static_cast<unsigned>(dossier.GetGrade()));
-    if (nPP + Entier(n) > nMax || Entier(n) > nPA)
-        return;
+    if (nPP + Entier(n) > nMax)
+        return Refuser(RaisonMaximumPP(dossier.GetGrade(), nMax));
+    if (Entier(n) > nPA)
+        return Refuser(RaisonPAInsuffisants(Entier(n), nPA));
     copie.AugmenterBonusPP(static_cast<int>(n));
     dossier.DiminuerPA(static_cast<int>(n));
     dossier.SetPersonnage(copie);
@@ -383,6 +405,7 @@ void ABSAdministration::AugmenterPP(std::string sDossier, unsigned n)
 
 void ABSAdministration::DiminuerPP(std::string sDossier, unsigned n)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     Personnage copie(*dossier.GetPersonnage());
     const ICaracteristique* pVolonte = copie.ChercherCaracteristique("Volonte");
@@ -390,7 +413,7 @@ void ABSAdministration::DiminuerPP(std::string sDossier, unsigned n)
     const unsigned nBase = ((pVolonte ? pVolonte->GetRang() : 0) + (pFoi ? pFoi->GetRang() : 0)) / 2;
     // Only the PP bought on top of (Volonte + Foi) / 2 can be sold.
     if (Entier(copie.GetPP()) - Entier(nBase) - Entier(n) < 0)
-        return;
+        return Refuser(RaisonPPAchetesInsuffisants(Entier(n), Entier(copie.GetPP()) - Entier(nBase)));
     copie.DiminuerBonusPP(static_cast<int>(n));
     dossier.AugmenterPA(static_cast<int>(n));
     dossier.SetPersonnage(copie);
@@ -403,6 +426,7 @@ void ABSAdministration::DiminuerPP(std::string sDossier, unsigned n)
 
 void ABSAdministration::AjouterTalent(std::string sDossier, std::string sTalent)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     ITalent& catalogue = TrouverTalentCatalogue(sTalent);
     Personnage copie(*dossier.GetPersonnage());
@@ -427,7 +451,7 @@ void ABSAdministration::AjouterTalent(std::string sDossier, std::string sTalent)
             dossier.AugmenterPAConv(2);
         }
         else
-            return;
+            return Refuser(RaisonPASecondairesInsuffisants(1, dossier.GetPASecondaire()));
     }
     copie.AjouterTalent(nouveau);
     dossier.SetPersonnage(copie);
@@ -435,6 +459,7 @@ void ABSAdministration::AjouterTalent(std::string sDossier, std::string sTalent)
 
 void ABSAdministration::AugmenterTalent(std::string sDossier, unsigned n, std::string sTalent)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     TrouverTalentCatalogue(sTalent);
     Personnage copie(*dossier.GetPersonnage());
@@ -442,7 +467,7 @@ void ABSAdministration::AugmenterTalent(std::string sDossier, unsigned n, std::s
     if (!pTalent)
         throw std::logic_error("Ce personnage ne possede pas ce talent");
     if (pTalent->EstInvariable())
-        return;
+        return Refuser(RaisonTalentInvariable());
 
     // A generic talent never passes any of its specialisations.
     if (pTalent->EstGenerique())
@@ -473,10 +498,10 @@ void ABSAdministration::AugmenterTalentPrimaire(IDossier& dossier, unsigned n, c
     Personnage copie(*dossier.GetPersonnage());
     ITalent& talent = *copie.ChercherTalent(sTalent);
     if (dossier.GetPA() < Entier(n))
-        return;
+        return Refuser(RaisonPAInsuffisants(Entier(n), dossier.GetPA()));
     const unsigned nMax = NiveauMaxTalent(static_cast<unsigned>(dossier.GetGrade()), TypeTalent(talent));
     if (Entier(talent.GetRang()) + Entier(n) > Entier(nMax))
-        return;
+        return Refuser(RaisonMaximumGrade(dossier.GetGrade(), talent.GetNom(), std::to_string(nMax)));
     talent.AugmenterRang(n);
     dossier.AugmenterPASecondaire(static_cast<int>(n));
     dossier.DiminuerPA(static_cast<int>(n));
@@ -494,7 +519,7 @@ void ABSAdministration::AugmenterTalentSecondaire(IDossier& dossier, unsigned n,
     while (nSecondaires < Entier(n))
     {
         if (nPA <= 0)
-            return;
+            return Refuser(RaisonPASecondairesInsuffisants(Entier(n), nSecondaires));
         --nPA;
         dossier.DiminuerPA(1);
         nSecondaires += 2;
@@ -503,7 +528,7 @@ void ABSAdministration::AugmenterTalentSecondaire(IDossier& dossier, unsigned n,
     }
     const unsigned nMax = NiveauMaxTalent(static_cast<unsigned>(dossier.GetGrade()), TypeTalent(talent));
     if (Entier(talent.GetRang()) + Entier(n) > Entier(nMax))
-        return;
+        return Refuser(RaisonMaximumGrade(dossier.GetGrade(), talent.GetNom(), std::to_string(nMax)));
     talent.AugmenterRang(n);
     dossier.DiminuerPASecondaire(static_cast<int>(n));
     dossier.SetPersonnage(copie);
@@ -511,6 +536,7 @@ void ABSAdministration::AugmenterTalentSecondaire(IDossier& dossier, unsigned n,
 
 void ABSAdministration::DiminuerTalent(std::string sDossier, unsigned n, std::string sTalent)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     TrouverTalentCatalogue(sTalent);
     Personnage copie(*dossier.GetPersonnage());
@@ -518,7 +544,7 @@ void ABSAdministration::DiminuerTalent(std::string sDossier, unsigned n, std::st
     if (!pTalent)
         throw std::logic_error("Ce personnage ne possede pas ce talent");
     if (pTalent->EstInvariable())
-        return;
+        return Refuser(RaisonTalentInvariable());
 
     // A specialisation never goes under its generic talent.
     const std::string sPrincipal = pTalent->GetTalentPrincipal();
@@ -543,7 +569,7 @@ void ABSAdministration::DiminuerTalentPrimaire(IDossier& dossier, unsigned n, co
     ITalent& talent = *copie.ChercherTalent(sTalent);
     // No talent goes below its base rank.
     if (Entier(talent.GetRang()) - Entier(n) < Entier(talent.GetRangBase()))
-        return;
+        return Refuser(RaisonRangDeBase(talent.GetNom(), talent.GetRangBase()));
     // The secondary PA granted by these ranks are taken back: convert PA when
     // they have been spent. PA that are not there cannot be converted.
     while (dossier.GetPASecondaire() < Entier(n))
@@ -570,7 +596,7 @@ void ABSAdministration::DiminuerTalentSecondaire(IDossier& dossier, unsigned n, 
     Personnage copie(*dossier.GetPersonnage());
     ITalent& talent = *copie.ChercherTalent(sTalent);
     if (Entier(talent.GetRang()) - Entier(n) < Entier(talent.GetRangBase()))
-        return;
+        return Refuser(RaisonRangDeBase(talent.GetNom(), talent.GetRangBase()));
     talent.DiminuerRang(n);
     dossier.AugmenterPASecondaire(static_cast<int>(n));
     dossier.SetPersonnage(copie);
@@ -579,6 +605,7 @@ void ABSAdministration::DiminuerTalentSecondaire(IDossier& dossier, unsigned n, 
 
 void ABSAdministration::EnleverTalent(std::string sDossier, std::string sTalent)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     TrouverTalentCatalogue(sTalent);
     Personnage copie(*dossier.GetPersonnage());
@@ -615,6 +642,7 @@ void ABSAdministration::EnleverTalent(std::string sDossier, std::string sTalent)
 
 void ABSAdministration::AjouterPouvoir(std::string sDossier, std::string sPouvoir)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     IPouvoir& catalogue = TrouverPouvoirCatalogue(sPouvoir);
     Personnage copie(*dossier.GetPersonnage());
@@ -623,13 +651,17 @@ void ABSAdministration::AjouterPouvoir(std::string sDossier, std::string sPouvoi
 
     std::unique_ptr<ICondition> pCondition(GetConditionFactory().CreerCondition(catalogue.GetCondition()));
     if (!pCondition->EstRemplie(dossier))
+    {
+        // The box keeps its text; the status line says which clause fails.
+        Refuser(ConditionNonRemplie(GetConditionFactory(), catalogue.GetCondition(), dossier));
         throw std::logic_error("Vous ne rencontrez pas la condition necessaire pour ce pouvoir");
+    }
     pCondition.reset();
 
     const long long nCout = catalogue.GetCoutPA(dossier.GetSuperieur());
     const long long nPrix = catalogue.EstInvariable() ? nCout : 2 * nCout;
     if (dossier.GetPA() < nPrix)
-        return;
+        return Refuser(RaisonPAInsuffisants(nPrix, dossier.GetPA()));
     Pouvoir nouveau(catalogue);
     nouveau.SetRang(catalogue.EstInvariable() ? 1 : 2);
     copie.AjouterPouvoir(nouveau);
@@ -639,6 +671,7 @@ void ABSAdministration::AjouterPouvoir(std::string sDossier, std::string sPouvoi
 
 void ABSAdministration::AugmenterPouvoir(std::string sDossier, unsigned n, std::string sPouvoir)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     IPouvoir& catalogue = TrouverPouvoirCatalogue(sPouvoir);
     Personnage copie(*dossier.GetPersonnage());
@@ -646,12 +679,14 @@ void ABSAdministration::AugmenterPouvoir(std::string sDossier, unsigned n, std::
     if (!pPouvoir)
         throw std::logic_error("Ce personnage ne possede pas ce pouvoir");
     if (pPouvoir->EstInvariable())
-        return;
+        return Refuser(RaisonPouvoirInvariable());
     const long long nPrix = Entier(n) * Entier(catalogue.GetCoutPA(dossier.GetSuperieur()));
     if (dossier.GetPA() < nPrix)
-        return;
-    if (Entier(pPouvoir->GetRang()) + Entier(n) > Entier(NiveauMaxPouvoir(static_cast<unsigned>(dossier.GetGrade()))))
-        return;
+        return Refuser(RaisonPAInsuffisants(nPrix, dossier.GetPA()));
+    const unsigned nMax = NiveauMaxPouvoir(static_cast<unsigned>(dossier.GetGrade()));
+    if (Entier(pPouvoir->GetRang()) + Entier(n) > Entier(nMax))
+        return Refuser(RaisonMaximumGrade(dossier.GetGrade(), pPouvoir->GetNom(), std::to_string(nMax)));
+    // The kind records its own reason.
     if (PouvoirBorne(copie, *pPouvoir, n))
         return;
     pPouvoir->AugmenterRang(n);
@@ -661,6 +696,7 @@ void ABSAdministration::AugmenterPouvoir(std::string sDossier, unsigned n, std::
 
 void ABSAdministration::DiminuerPouvoir(std::string sDossier, unsigned n, std::string sPouvoir)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     IPouvoir& catalogue = TrouverPouvoirCatalogue(sPouvoir);
     Personnage copie(*dossier.GetPersonnage());
@@ -668,12 +704,12 @@ void ABSAdministration::DiminuerPouvoir(std::string sDossier, unsigned n, std::s
     if (!pPouvoir)
         throw std::logic_error("Ce personnage ne possede pas ce pouvoir");
     if (pPouvoir->EstInvariable())
-        return;
+        return Refuser(RaisonPouvoirInvariable());
     const long long nRemboursement = Entier(n) * Entier(catalogue.GetCoutPA(dossier.GetSuperieur()));
     // Never below rank 2. Unsigned on purpose: a step larger than the rank is
     // refused by the rank itself ("nRang > mnRangs").
     if (pPouvoir->GetRang() - n < 2)
-        return;
+        return Refuser(RaisonRangMinimumPouvoir(pPouvoir->GetNom()));
     pPouvoir->DiminuerRang(n);
     dossier.AugmenterPA(static_cast<int>(nRemboursement));
     dossier.SetPersonnage(copie);
@@ -681,6 +717,7 @@ void ABSAdministration::DiminuerPouvoir(std::string sDossier, unsigned n, std::s
 
 void ABSAdministration::EnleverPouvoir(std::string sDossier, std::string sPouvoir)
 {
+    OublierRefus();
     IDossier& dossier = TrouverDossier(sDossier);
     TrouverPouvoirCatalogue(sPouvoir);
     Personnage copie(*dossier.GetPersonnage());

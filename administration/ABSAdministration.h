@@ -63,6 +63,7 @@ public:
 
     void RechargerDossiers() override;
     bool ModificationsNonEnregistrees() override;
+    std::string GetRaisonRefus() override;
 
 protected:
     // Creates the shared condition factory when it does not exist yet.
@@ -103,10 +104,15 @@ protected:
     // After a characteristic changed in the copy: refreshes talent bases and
     // tells whether a talent now exceeds its maximum.
     virtual bool TalentsDepassentMaximum(Personnage& copie, const std::string& sCaracteristique, int nGrade);
-    // Extra bound on raising a power by n; true stops the raise silently.
+    // Extra bound on raising a power by n; true stops the raise silently,
+    // after recording why (Refuser).
     virtual bool PouvoirBorne(Personnage& copie, IPouvoir& pouvoir, unsigned n);
     // Before a primary talent goes down to nRangApres; may refuse by throwing.
     virtual void VerifierBaisseTalentPrimaire(Personnage& copie, ITalent& talent, unsigned nRangApres);
+
+    // The reason a rule stops for; cleared when a rule starts.
+    void Refuser(const std::string& sRaison);
+    void OublierRefus();
 
     IDossier& TrouverDossier(const std::string& sNom);
     ITalent& TrouverTalentCatalogue(const std::string& sTalent);
@@ -130,6 +136,7 @@ private:
     std::vector<std::string> mvSuperieurs;
     ConditionFactory* mpConditionFactory;
     bool mbNoLimit;
+    std::string msRaisonRefus;
     // The row of each dossier as last loaded or saved, by name: what tells
     // unsaved changes apart.
     std::map<std::string, std::vector<std::string>> mmEtatEnregistre;

@@ -1,5 +1,6 @@
 #include "administration/AdministrationPsi.h"
 
+#include "administration/RaisonsRefus.h"
 #include "model/DossierPsi.h"
 #include "model/Personnage.h"
 #include "model/IPouvoir.h"
@@ -120,8 +121,16 @@ bool AdministrationPsi::PouvoirBorne(Personnage& copie, IPouvoir& pouvoir, unsig
 {
     const ITalent* pTalent = TalentAssocie(copie, pouvoir);
     if (!pTalent)
+    {
+        Refuser(RaisonSansTalentAssocie(pouvoir.GetNom()));
         return true;
-    return static_cast<unsigned long long>(pouvoir.GetRang()) + n > pTalent->GetRang();
+    }
+    if (static_cast<unsigned long long>(pouvoir.GetRang()) + n > pTalent->GetRang())
+    {
+        Refuser(RaisonTalentAssocieAtteint(pouvoir.GetNom(), pTalent->GetNom(), pTalent->GetRang()));
+        return true;
+    }
+    return false;
 }
 
 // A talent may not go under the powers that grow from it.

@@ -1,5 +1,6 @@
 #include "administration/AdministrationViking.h"
 
+#include "administration/RaisonsRefus.h"
 #include "model/Dossier.h"
 #include "model/Personnage.h"
 
@@ -73,11 +74,14 @@ unsigned AdministrationViking::PPMax(unsigned nGrade)
 
 void AdministrationViking::AugmenterPP(std::string, unsigned)
 {
+    // The box says it; the status line says it too.
+    Refuser(RaisonVikingsSansPP());
     throw std::logic_error("Les vikings n'ont pas de PP dans l'edition 4");
 }
 
 void AdministrationViking::DiminuerPP(std::string, unsigned)
 {
+    Refuser(RaisonVikingsSansPP());
     throw std::logic_error("Les vikings n'ont pas de PP dans l'edition 4");
 }
 

@@ -63,6 +63,10 @@ public:
     // Whether the dossiers held differ from what was last loaded or saved
     // (a rule, PA, grade, notes, a creation, a generation...).
     virtual bool ModificationsNonEnregistrees() = 0;
+    // Why the last rule stopped without a message (want of PA, a maximum, a
+    // floor...), or which clause of a power's condition fails; empty after a
+    // rule that went through. Every rule clears it when it starts.
+    virtual std::string GetRaisonRefus() = 0;
     virtual void SetNoLimit(bool bNoLimit) = 0;
     virtual bool IsNoLimit() = 0;
     virtual std::string GetNom() = 0;

@@ -26,6 +26,11 @@ std::size_t ChaineDeCondition::GetNombreConditions() const
     return mvConditions.size();
 }
 
+ICondition* ChaineDeCondition::GetCondition(std::size_t nIndice) const
+{
+    return mvConditions.at(nIndice);
+}
+
 bool ChaineDeCondition::EstRemplie(IDossier& dossier)
 {
     for (ICondition* pCondition : mvConditions)

@@ -23,6 +23,8 @@ public:
     // check).
     void AjouterCondition(ICondition* pCondition);
     std::size_t GetNombreConditions() const;
+    // The member at that place, in the order added (may be null).
+    ICondition* GetCondition(std::size_t nIndice) const;
 
     // Stops at the first member that fails.
     bool EstRemplie(IDossier& dossier) override;

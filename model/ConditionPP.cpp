@@ -13,6 +13,11 @@ ConditionPP::ConditionPP(unsigned nPP)
 
 ConditionPP::~ConditionPP() = default;
 
+unsigned ConditionPP::GetPPRequis() const
+{
+    return mnPP;
+}
+
 bool ConditionPP::EstRemplie(IDossier& dossier)
 {
     const IPersonnage* pPersonnage = dossier.GetPersonnage();

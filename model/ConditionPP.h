@@ -14,6 +14,7 @@ public:
     ~ConditionPP() override;
 
     bool EstRemplie(IDossier& dossier) override;
+    unsigned GetPPRequis() const;
 
 private:
     unsigned mnPP;

@@ -15,6 +15,11 @@ ConditionPouvoir::ConditionPouvoir(const std::string& sPouvoir)
 
 ConditionPouvoir::~ConditionPouvoir() = default;
 
+const std::string& ConditionPouvoir::GetPouvoir() const
+{
+    return msPouvoir;
+}
+
 bool ConditionPouvoir::EstRemplie(IDossier& dossier)
 {
     const IPersonnage* pPersonnage = dossier.GetPersonnage();

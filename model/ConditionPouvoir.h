@@ -16,6 +16,7 @@ public:
     ~ConditionPouvoir() override;
 
     bool EstRemplie(IDossier& dossier) override;
+    const std::string& GetPouvoir() const;
 
 private:
     std::string msPouvoir;

@@ -13,6 +13,11 @@ ConditionSuperieur::ConditionSuperieur(const std::string& sSuperieur)
 
 ConditionSuperieur::~ConditionSuperieur() = default;
 
+const std::string& ConditionSuperieur::GetSuperieur() const
+{
+    return msSuperieur;
+}
+
 bool ConditionSuperieur::EstRemplie(IDossier& dossier)
 {
     return EqualNoCase(dossier.GetSuperieur(), msSuperieur);

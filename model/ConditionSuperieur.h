@@ -16,6 +16,7 @@ public:
     ~ConditionSuperieur() override;
 
     bool EstRemplie(IDossier& dossier) override;
+    const std::string& GetSuperieur() const;
 
 private:
     std::string msSuperieur;

@@ -15,6 +15,11 @@ ConditionTalentPsi::ConditionTalentPsi(const std::string& sTalent)
 
 ConditionTalentPsi::~ConditionTalentPsi() = default;
 
+const std::string& ConditionTalentPsi::GetTalent() const
+{
+    return msTalent;
+}
+
 bool ConditionTalentPsi::EstRemplie(IDossier& dossier)
 {
     const IPersonnage* pPersonnage = dossier.GetPersonnage();

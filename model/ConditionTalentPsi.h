@@ -17,6 +17,7 @@ public:
     ~ConditionTalentPsi() override;
 
     bool EstRemplie(IDossier& dossier) override;
+    const std::string& GetTalent() const;
 
 private:
     std::string msTalent;

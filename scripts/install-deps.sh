@@ -9,6 +9,7 @@ paquets=(
     cmake
     pkg-config
     qt6-base-dev          # Qt 6 widgets, uic and moc, the xcb and offscreen platforms
+    qt6-translations-l10n # Qt's own texts in French (qtbase_fr.qm): buttons, file dialogs, menus
     libgtest-dev
     libbenchmark-dev
     fonts-dejavu-core     # a machine without any font would show no text

@@ -240,6 +240,7 @@ public:
         mReelle.RechargerDossiers();
     }
     bool ModificationsNonEnregistrees() override { return mReelle.ModificationsNonEnregistrees(); }
+    std::string GetRaisonRefus() override { return mReelle.GetRaisonRefus(); }
     void SetNoLimit(bool b) override
     {
         Noter(b ? "SetNoLimit 1" : "SetNoLimit 0");
