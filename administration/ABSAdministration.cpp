@@ -115,6 +115,11 @@ std::string ABSAdministration::GetRaisonRefus()
     return msRaisonRefus;
 }
 
+std::vector<std::string> ABSAdministration::GetAvertissementsChargement()
+{
+    return mvAvertissementsChargement;
+}
+
 void ABSAdministration::Refuser(const std::string& sRaison)
 {
     msRaisonRefus = sRaison;

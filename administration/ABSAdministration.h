@@ -64,6 +64,7 @@ public:
     void RechargerDossiers() override;
     bool ModificationsNonEnregistrees() override;
     std::string GetRaisonRefus() override;
+    std::vector<std::string> GetAvertissementsChargement() override;
 
 protected:
     // Creates the shared condition factory when it does not exist yet.
@@ -137,6 +138,8 @@ private:
     ConditionFactory* mpConditionFactory;
     bool mbNoLimit;
     std::string msRaisonRefus;
+    // Filled while the databases are read; see GetAvertissementsChargement.
+    std::vector<std::string> mvAvertissementsChargement;
     // The row of each dossier as last loaded or saved, by name: what tells
     // unsaved changes apart.
     std::map<std::string, std::vector<std::string>> mmEtatEnregistre;

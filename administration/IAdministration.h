@@ -67,6 +67,11 @@ public:
     // floor...), or which clause of a power's condition fails; empty after a
     // rule that went through. Every rule clears it when it starts.
     virtual std::string GetRaisonRefus() = 0;
+    // What the last opening of the databases found wrong without refusing to
+    // open (a catalogue that cannot be read, entries the catalogues lack,
+    // names held twice...), one French sentence each, for the window to say
+    // once; empty when all was well.
+    virtual std::vector<std::string> GetAvertissementsChargement() = 0;
     virtual void SetNoLimit(bool bNoLimit) = 0;
     virtual bool IsNoLimit() = 0;
     virtual std::string GetNom() = 0;

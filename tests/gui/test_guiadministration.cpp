@@ -241,6 +241,10 @@ public:
     }
     bool ModificationsNonEnregistrees() override { return mReelle.ModificationsNonEnregistrees(); }
     std::string GetRaisonRefus() override { return mReelle.GetRaisonRefus(); }
+    std::vector<std::string> GetAvertissementsChargement() override
+    {
+        return mReelle.GetAvertissementsChargement();
+    }
     void SetNoLimit(bool b) override
     {
         Noter(b ? "SetNoLimit 1" : "SetNoLimit 0");
