@@ -89,6 +89,73 @@ std::vector<unsigned> GenerateurBDD::PouvoirsDuCamp(unsigned nCamp)
     return vPouvoirs;
 }
 
+std::vector<unsigned> GenerateurBDD::PouvoirsSansConditionDuCamp(unsigned nCamp)
+{
+    // Conditions go by i % 4; 0 has none.
+    std::vector<unsigned> vLibres;
+    for (unsigned i : PouvoirsDuCamp(nCamp))
+        if (i % 4 == 0)
+            vLibres.push_back(i);
+    return vLibres;
+}
+
+std::vector<unsigned> GenerateurBDD::TalentsPrimairesOrdinaires()
+{
+    std::vector<unsigned> vTalents;
+    for (unsigned i = FIN_SPECIALITES; i < DEBUT_PSI; ++i)
+        if (i % 7 != 3 && i % 11 != 5)
+            vTalents.push_back(i);
+    return vTalents;
+}
+
+std::string GenerateurBDD::NomTypeGeneration(unsigned nCamp)
+{
+    return std::string("Type ") + CAMPS[nCamp % 6];
+}
+
+std::vector<std::vector<std::string>> GenerateurBDD::LignesTypesGen()
+{
+    const std::vector<unsigned> vTalents = TalentsPrimairesOrdinaires();
+    std::vector<std::vector<std::string>> vLignes;
+    for (unsigned nCamp = 0; nCamp < 6; ++nCamp)
+    {
+        std::string sPrimaires;
+        for (unsigned k = 0; k < 4; ++k)
+            sPrimaires += (k ? "," : "") + NomTalent(vTalents[(nCamp * 5 + k * 3) % vTalents.size()]) + ":2";
+        std::string sSuperieurs;
+        for (unsigned k = 0; k < 4; ++k)
+            sSuperieurs += (k ? "," : "") + NomSuperieur(nCamp + 6 * k);
+        // Four choices of one or two powers, one of them with PP.
+        const std::vector<unsigned> vLibres = PouvoirsSansConditionDuCamp(nCamp);
+        std::string sPouvoirs;
+        for (unsigned k = 0; k < 4; ++k)
+        {
+            if (k)
+                sPouvoirs += ",";
+            sPouvoirs += NomPouvoir(vLibres[k % vLibres.size()]);
+            sPouvoirs += k == 1 ? std::string("|PP:2") : "|" + NomPouvoir(vLibres[(k + 4) % vLibres.size()]);
+        }
+        vLignes.push_back({NomTypeGeneration(nCamp), CAMPS[nCamp], "Force:2,Agilite:2,Volonte:1", sPrimaires,
+                           NomTalent(FIN_SPECIALITES + 3) + ":1", sSuperieurs, sPouvoirs});
+    }
+    return vLignes;
+}
+
+std::vector<std::vector<std::string>> GenerateurBDD::LignesSuperieursGen()
+{
+    const std::vector<unsigned> vTalents = TalentsPrimairesOrdinaires();
+    std::vector<std::vector<std::string>> vLignes;
+    for (unsigned i = 0; i < NB_SUPERIEURS; ++i)
+    {
+        const unsigned nCamp = i % 6;
+        const std::vector<unsigned> vLibres = PouvoirsSansConditionDuCamp(nCamp);
+        vLignes.push_back({NomSuperieur(i), CAMPS[nCamp], "Perception:1",
+                           NomTalent(vTalents[(i * 7) % vTalents.size()]) + ":1", "",
+                           NomPouvoir(vLibres[(i / 6) % vLibres.size()]), "1"});
+    }
+    return vLignes;
+}
+
 std::vector<std::vector<std::string>> GenerateurBDD::LignesPouvoirs()
 {
     std::vector<std::vector<std::string>> vLignes;
@@ -244,6 +311,8 @@ void GenerateurBDD::Ecrire(unsigned nDossiers)
     EcrireFichier("BDD/Pouvoirs.dat", LignesPouvoirs());
     EcrireFichier("BDD/Talents.dat", LignesTalents());
     EcrireFichier("BDD/Superieurs.dat", LignesSuperieurs());
+    EcrireFichier("BDD/TypesGen.dat", LignesTypesGen());
+    EcrireFichier("BDD/SuperieursGen.dat", LignesSuperieursGen());
     EcrireFichier("BDD/Dossiers.dat", LignesDossiers(nDossiers));
 }
 

@@ -29,6 +29,11 @@ public:
     static std::vector<std::vector<std::string>> LignesPouvoirs();
     static std::vector<std::vector<std::string>> LignesTalents();
     static std::vector<std::vector<std::string>> LignesSuperieurs();
+    // Rows of the two generation tables: one type per faction
+    // (NomTypeGeneration), and what each superior brings.
+    static std::vector<std::vector<std::string>> LignesTypesGen();
+    static std::vector<std::vector<std::string>> LignesSuperieursGen();
+    static std::string NomTypeGeneration(unsigned nCamp);
 
     // Row of the dossier number nIndice, of faction CAMPS[nIndice % 6].
     static std::vector<std::string> LigneDossier(unsigned nIndice);
@@ -48,7 +53,8 @@ public:
     static std::string NomSuperieur(unsigned nIndice);
     static std::string NomDossier(unsigned nIndice);
 
-    // Writes BDD/Pouvoirs.dat, BDD/Talents.dat, BDD/Superieurs.dat and
+    // Writes BDD/Pouvoirs.dat, BDD/Talents.dat, BDD/Superieurs.dat, the two
+    // generation tables BDD/TypesGen.dat and BDD/SuperieursGen.dat, and
     // BDD/Dossiers.dat (nDossiers rows) under the working directory, creating
     // BDD/ when needed. Throws std::runtime_error when a file cannot be
     // written.
@@ -62,6 +68,11 @@ private:
     // The powers that a dossier of the faction may hold: its own and those of
     // no faction, in catalogue order.
     static std::vector<unsigned> PouvoirsDuCamp(unsigned nCamp);
+    // Those of them without condition, which any character may acquire.
+    static std::vector<unsigned> PouvoirsSansConditionDuCamp(unsigned nCamp);
+    // Ordinary primary talents (neither generic, invariable, secondary nor
+    // psionic), in catalogue order.
+    static std::vector<unsigned> TalentsPrimairesOrdinaires();
 };
 
 } // namespace vorlance
