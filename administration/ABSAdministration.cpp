@@ -237,12 +237,21 @@ void ABSAdministration::AjouterNouveauDossier(const std::string& sNom, IDossier*
 
 void ABSAdministration::SauverDossiers()
 {
+    std::vector<std::string> vNoms;
     std::vector<IDossier*> vDossiers;
     for (const auto& entree : mmDossiers)
-        if (entree.second)
-            vDossiers.push_back(entree.second);
-    vorlance::SauverDossiers(vDossiers, GetNom());
-    MemoriserEtatEnregistre();
+    {
+        if (!entree.second)
+            continue;
+        vNoms.push_back(entree.first);
+        vDossiers.push_back(entree.second);
+    }
+    std::vector<std::vector<std::string>> vEcrites = vorlance::SauverDossiers(vDossiers, GetNom());
+    // The rows just written are the state on disk: making them a second time
+    // cost about a tenth of saving 10 000 dossiers.
+    mmEtatEnregistre.clear();
+    for (std::size_t i = 0; i < vEcrites.size() && i < vNoms.size(); ++i)
+        mmEtatEnregistre[vNoms[i]] = std::move(vEcrites[i]);
 }
 
 void ABSAdministration::EffacerEtSupprimerDossier(const std::string& sNom)

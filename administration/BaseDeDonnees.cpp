@@ -402,11 +402,13 @@ void SauverDossier(IDossier& dossier, const std::string& sCamp)
     SauverDossiers(std::vector<IDossier*>(1, &dossier), sCamp);
 }
 
-void SauverDossiers(const std::vector<IDossier*>& vDossiers, const std::string& sCamp)
+std::vector<std::vector<std::string>> SauverDossiers(const std::vector<IDossier*>& vDossiers,
+                                                     const std::string& sCamp)
 {
+    std::vector<std::vector<std::string>> vEcrites;
     // Nothing to save: the file is not touched.
     if (vDossiers.empty())
-        return;
+        return vEcrites;
     std::unique_ptr<BDDParser> pParser(OuvrirBDD(gsFichierDossiers));
 
     // Rows of the faction by exact name: every row of a dossier is replaced,
@@ -436,10 +438,12 @@ void SauverDossiers(const std::vector<IDossier*>& vDossiers, const std::string& 
             for (unsigned nLigne : vIndices)
                 pParser->SetLineValues(nLigne, vChamps);
         }
+        vEcrites.push_back(std::move(vChamps));
     }
 
     if (!pParser->Write())
         throw std::logic_error(MessageEcriture(*pParser));
+    return vEcrites;
 }
 
 void EffacerDossier(IDossier& dossier, const std::string& sCamp)

@@ -64,8 +64,10 @@ std::vector<std::string> ChampsDossier(IDossier& dossier, const std::string& sCa
 // is then left as it was.
 void SauverDossier(IDossier& dossier, const std::string& sCamp);
 // Several dossiers in one read and one write, with the same result as
-// SauverDossier of each in turn.
-void SauverDossiers(const std::vector<IDossier*>& vDossiers, const std::string& sCamp);
+// SauverDossier of each in turn. Returns the row written for each dossier, in
+// their order (none for a null one).
+std::vector<std::vector<std::string>> SauverDossiers(const std::vector<IDossier*>& vDossiers,
+                                                     const std::string& sCamp);
 
 // Removes every row of the dossier (name exact, faction case ignored). Throws
 // std::logic_error when BDD/Dossiers.dat cannot be written.
