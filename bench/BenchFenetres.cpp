@@ -37,7 +37,7 @@ using namespace vorlance;
 namespace
 {
 
-// Size of the targets: 10 000 dossiers of the faction.
+// The size the targets are set for: 10 000 dossiers of the faction.
 const unsigned TAILLE_JUGEE = 60000;
 const double BORNE_MEMOIRE_MO = 300.0;
 const char* const OPTION_MEMOIRE = "--memoire";
