@@ -147,6 +147,10 @@ void InstallerRechercheEtRaccourcis(QWidget& fenetre)
     BulleSiVide(pExporter, "Exporter la fiche (Ctrl+E)");
     BulleSiVide(pNouveau, "Créer un dossier de ce nom (Ctrl+N, puis Entrée)");
     BulleSiVide(pSupprimer, "Supprimer le dossier choisi dans la liste (Suppr)");
+    // The fields are narrower than their placeholders: the whole text shows
+    // on hovering.
+    BulleSiVide(pNouveauNom, "Nom du nouveau dossier (Ctrl+N ; Entrée pour le créer)");
+    BulleSiVide(pNomTire, "Nom du personnage à tirer");
     BulleSiVide(pDossiers, "Tapez une partie du nom pour trouver un dossier (Ctrl+F)");
     BulleSiVide(Trouver<QComboBox>(fenetre, "comboBoxListeTalents"), "Tapez une partie du nom pour trouver un talent");
     BulleSiVide(Trouver<QComboBox>(fenetre, "comboBoxListePouvoirs"), "Tapez une partie du nom pour trouver un pouvoir");

@@ -8,7 +8,9 @@ class QWidget;
 // widgets by their names and installs:
 // - the search by any part of a name (see RechercheNom) on the dossier list
 //   and on the talent and power catalogue lists;
-// - Ctrl+S: "Enregistrer les dossiers"; Ctrl+E: "Exporter la fiche";
+// - Ctrl+S: "Enregistrer les dossiers"; Ctrl+E: "Exporter la fiche" (in a
+//   text field of a desktop where Ctrl+E goes to the end of the line, the
+//   field keeps that key);
 // - Ctrl+N: to the new dossier's name, where Enter clicks "Nouveau";
 // - Ctrl+F: to the dossier list's search, its text selected;
 // - Suppr: "Supprimer" of the dossier list (which asks first), except where

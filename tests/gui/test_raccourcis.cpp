@@ -148,6 +148,7 @@ private slots:
     void nouveauDossier();
     void supprimer_data();
     void supprimer();
+    void exporter_data();
     void exporter();
     void chercherUnDossier();
     void altLettre();
@@ -267,6 +268,9 @@ void TestRaccourcis::bulles_data()
     QTest::newRow("exporter") << "pushButton" << "Exporter la fiche (Ctrl+E)";
     QTest::newRow("nouveau") << "ButtonCreateDossier" << U("Créer un dossier de ce nom (Ctrl+N, puis Entrée)");
     QTest::newRow("supprimer") << "ButtonSupprimerDossier" << "Supprimer le dossier choisi dans la liste (Suppr)";
+    QTest::newRow("nom du nouveau dossier")
+        << "lineEditNouveauNom" << U("Nom du nouveau dossier (Ctrl+N ; Entrée pour le créer)");
+    QTest::newRow("nom a tirer") << "lineEditGenNom" << U("Nom du personnage à tirer");
     QTest::newRow("dossiers") << "comboBoxDossiers" << "Tapez une partie du nom pour trouver un dossier (Ctrl+F)";
     QTest::newRow("talents") << "comboBoxListeTalents" << "Tapez une partie du nom pour trouver un talent";
     QTest::newRow("pouvoirs") << "comboBoxListePouvoirs" << "Tapez une partie du nom pour trouver un pouvoir";
@@ -512,18 +516,43 @@ void TestRaccourcis::supprimer()
         QVERIFY(!Ange()->GetDossier("Zoe"));
 }
 
-// Ctrl+E exports the sheet of the dossier shown, from any tab.
+void TestRaccourcis::exporter_data()
+{
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("table d'un autre onglet") << "tablePouvoirs";
+    QTest::newRow("bouton") << "ButtonOuvrirDossier";
+    QTest::newRow("notes") << "TextEditNotes";
+    QTest::newRow("nom du nouveau dossier") << "lineEditNouveauNom";
+}
+
+// Ctrl+E exports the sheet of the dossier shown, from any tab. In a text
+// field of a desktop where Ctrl+E goes to the end of the line, the field
+// keeps its key.
 void TestRaccourcis::exporter()
 {
+    QFETCH(QString, focus);
+
     GUIAdministration fenetre;
     QVERIFY(Preparer(fenetre));
     W<QComboBox>(fenetre, "comboBoxDossiers")->setEditText("Zoe");
     W<QPushButton>(fenetre, "ButtonOuvrirDossier")->click();
+    W<QLineEdit>(fenetre, "lineEditNouveauNom")->setText("Nouveau");
     gsFichierChoisi = QString::fromStdString(mpRepertoire->Chemin() + "/fiche.txt");
-    Focaliser(W<QTableView>(fenetre, "tablePouvoirs"));
+    QWidget* pCible = W<QWidget>(fenetre, qPrintable(focus));
+    Focaliser(pCible);
+    const bool bTexte = qobject_cast<QLineEdit*>(pCible) || qobject_cast<QPlainTextEdit*>(pCible);
+    const bool bFinDeLigne =
+        QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(QKeySequence(Qt::CTRL | Qt::Key_E));
 
     Touche(Qt::Key_E, Qt::ControlModifier);
 
+    if (bTexte && bFinDeLigne)
+    {
+        QCOMPARE(gnDialogues, 0);
+        QVERIFY(!mpRepertoire->Existe("fiche.txt"));
+        return;
+    }
     QCOMPARE(gnDialogues, 1);
     const std::string sFiche = mpRepertoire->LireFichier("fiche.txt");
     QVERIFY(sFiche.rfind("Fiche de Personnage TALMOR", 0) == 0);
