@@ -19,9 +19,13 @@ QString Cadre(const QString& sTitre, const std::vector<FicheImprimable::Valeur>&
 {
     QString sHtml = QStringLiteral("<p class=\"titre\">%1</p>").arg(E(sTitre));
     sHtml += QStringLiteral("<table class=\"cadre\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
-    const int nLargeur = vValeurs.empty() ? 100 : static_cast<int>(100 / vValeurs.size());
-    for (const FicheImprimable::Valeur& valeur : vValeurs)
-        sHtml += QStringLiteral("<td class=\"libelle\" width=\"%1%\">%2</td>").arg(nLargeur).arg(E(valeur.sLibelle));
+    // Widths in whole percents that add up to 100: the box spans the page.
+    const std::size_t n = vValeurs.size();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const std::size_t nLargeur = 100 * (i + 1) / n - 100 * i / n;
+        sHtml += QStringLiteral("<td class=\"libelle\" width=\"%1%\">%2</td>").arg(nLargeur).arg(E(vValeurs[i].sLibelle));
+    }
     sHtml += QStringLiteral("</tr><tr>");
     for (const FicheImprimable::Valeur& valeur : vValeurs)
         sHtml += QStringLiteral("<td class=\"valeur\">%1</td>").arg(E(valeur.sValeur));
@@ -29,9 +33,15 @@ QString Cadre(const QString& sTitre, const std::vector<FicheImprimable::Valeur>&
     return sHtml;
 }
 
-QString Cellule(const QString& sTexte, const char* sClasse = "")
+QString Cellule(const QString& sTexte)
 {
-    return QStringLiteral("<td class=\"%1\">%2</td>").arg(QString::fromLatin1(sClasse), E(sTexte));
+    return QStringLiteral("<td>%1</td>").arg(E(sTexte));
+}
+
+// Levels stand in the middle of their column.
+QString CelluleNiveau(const QString& sTexte)
+{
+    return QStringLiteral("<td align=\"center\">%1</td>").arg(E(sTexte));
 }
 
 // Talents on the left, powers on the right, one row for the i-th of each: a
@@ -43,39 +53,45 @@ QString Listes(const FicheImprimable& fiche)
         "<thead>"
         "<tr><th class=\"section\" colspan=\"5\">Talents</th><th class=\"ecart\"></th>"
         "<th class=\"section\" colspan=\"3\">Pouvoirs</th></tr>"
-        "<tr><th width=\"25%\">Nom</th><th class=\"nombre\" width=\"5%\">Niv.</th><th width=\"10%\">Caract.</th>"
+        "<tr><th width=\"25%\">Nom</th><th style=\"text-align: center\" width=\"5%\">Niv.</th><th width=\"10%\">Caract.</th>"
         "<th width=\"9%\">Générique</th><th width=\"9%\">Type</th><th class=\"ecart\" width=\"2%\"></th>"
-        "<th width=\"27%\">Nom</th><th class=\"nombre\" width=\"5%\">Niv.</th><th width=\"8%\">Type</th></tr>"
+        "<th width=\"27%\">Nom</th><th style=\"text-align: center\" width=\"5%\">Niv.</th><th width=\"8%\">Type</th></tr>"
         "</thead>");
-    const std::size_t nLignes = std::max(fiche.vTalents.size(), fiche.vPouvoirs.size());
+    // An empty list says so on its first row.
+    const std::size_t nLignes = std::max<std::size_t>({fiche.vTalents.size(), fiche.vPouvoirs.size(), 1});
     for (std::size_t i = 0; i < nLignes; ++i)
     {
         sHtml += QStringLiteral("<tr>");
         if (i < fiche.vTalents.size())
         {
             const FicheImprimable::Talent& talent = fiche.vTalents[i];
-            sHtml += Cellule(talent.sNom) + Cellule(talent.sNiveau, "nombre") + Cellule(talent.sCaracteristique)
+            sHtml += Cellule(talent.sNom) + CelluleNiveau(talent.sNiveau) + Cellule(talent.sCaracteristique)
                      + Cellule(talent.sTalentGenerique) + Cellule(talent.sType);
+        }
+        else if (i == 0)
+        {
+            sHtml += QStringLiteral("<td colspan=\"5\">Aucun talent</td>");
         }
         else
         {
-            sHtml += QStringLiteral("<td></td><td></td><td></td><td></td><td></td>");
+            sHtml += QStringLiteral("<td class=\"ecart\" colspan=\"5\"></td>");
         }
         sHtml += QStringLiteral("<td class=\"ecart\"></td>");
         if (i < fiche.vPouvoirs.size())
         {
             const FicheImprimable::Pouvoir& pouvoir = fiche.vPouvoirs[i];
-            sHtml += Cellule(pouvoir.sNom) + Cellule(pouvoir.sNiveau, "nombre") + Cellule(pouvoir.sType);
+            sHtml += Cellule(pouvoir.sNom) + CelluleNiveau(pouvoir.sNiveau) + Cellule(pouvoir.sType);
+        }
+        else if (i == 0)
+        {
+            sHtml += QStringLiteral("<td colspan=\"3\">Aucun pouvoir</td>");
         }
         else
         {
-            sHtml += QStringLiteral("<td></td><td></td><td></td>");
+            sHtml += QStringLiteral("<td class=\"ecart\" colspan=\"3\"></td>");
         }
         sHtml += QStringLiteral("</tr>");
     }
-    if (nLignes == 0)
-        sHtml += QStringLiteral("<tr><td colspan=\"5\">Aucun talent</td><td class=\"ecart\"></td>"
-                                "<td colspan=\"3\">Aucun pouvoir</td></tr>");
     sHtml += QStringLiteral("</table>");
     return sHtml;
 }
@@ -112,10 +128,9 @@ const char* const STYLE =
     "table.listes th { font-size: 8pt; text-align: left; font-weight: bold; border-bottom-width: 1px; "
     "border-bottom-style: solid; border-bottom-color: #000000; }"
     "th.section { font-size: 10pt; border-bottom-style: none; }"
-    "td.nombre, th.nombre { text-align: center; }"
     "td.ecart, th.ecart { border-bottom-style: none; }"
     "p.titre-notes { font-size: 10pt; font-weight: bold; margin-top: 12px; margin-bottom: 2px; }"
-    "p.notes { font-size: 9pt; margin-top: 0px; }";
+    "p.notes { font-size: 9pt; margin-top: 0px; white-space: pre-wrap; }";
 
 } // namespace
 

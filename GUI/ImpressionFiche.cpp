@@ -19,6 +19,8 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -43,6 +45,32 @@ const char* const POLICE = "DejaVu Sans Condensed";
 const qreal MARGE_MM = 12.0;
 const qreal PIED_MM = 7.0;
 
+// Ligatures are left out of the sheet ("ff", "fi" stay two letters): a PDF
+// reader then finds "Griffes" when searching for it, and copies it whole. Qt
+// shapes text without ligatures as soon as letters are spaced at all; a
+// spacing below 1/64 of a pixel counts as none.
+const qreal ESPACEMENT = 0.1;
+
+// The sheet's font.
+QFont Police(qreal rPoints)
+{
+    QFont police(QString::fromLatin1(POLICE));
+    police.setPointSizeF(rPoints);
+    police.setLetterSpacing(QFont::AbsoluteSpacing, ESPACEMENT);
+    return police;
+}
+
+// Every text of the document is spaced, whatever font its style gives it.
+void SansLigatures(QTextDocument& document)
+{
+    QTextCursor curseur(&document);
+    curseur.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    format.setFontLetterSpacing(ESPACEMENT);
+    curseur.mergeCharFormat(format);
+}
+
 void PreparerA4(QPagedPaintDevice& support)
 {
     support.setPageSize(QPageSize(QPageSize::A4));
@@ -57,6 +85,9 @@ QString ErreurFiche(const QString& sRaison)
 
 QString RaisonSysteme(int nErreur)
 {
+    // A PDF is far bigger than a record file: a size limit is met here first.
+    if (nErreur == EFBIG)
+        return QStringLiteral("fichier trop volumineux");
     return QString::fromStdString(vorlance::BDDParser::DescriptionErreur(nErreur));
 }
 
@@ -127,9 +158,10 @@ bool DessinerFiche(const FicheImprimable& fiche, QPagedPaintDevice& support)
     // Laid out for the device itself, so that what is measured is what is drawn.
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&support);
-    document.setDefaultFont(QFont(QString::fromLatin1(POLICE), 9));
+    document.setDefaultFont(Police(9));
     document.setDocumentMargin(0);
     document.setHtml(HtmlFiche(fiche));
+    SansLigatures(document);
 
     const qreal rLargeur = support.width();
     const qreal rPied = PIED_MM / 25.4 * support.logicalDpiY();
@@ -150,7 +182,7 @@ bool DessinerFiche(const FicheImprimable& fiche, QPagedPaintDevice& support)
         peintre.restore();
 
         peintre.setPen(Qt::black);
-        peintre.setFont(QFont(QString::fromLatin1(POLICE), 7));
+        peintre.setFont(Police(7));
         peintre.drawText(QRectF(0, rHauteur, rLargeur, rPied), Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("%1 — page %2 sur %3").arg(fiche.sNom).arg(nPage + 1).arg(nPages));
     }

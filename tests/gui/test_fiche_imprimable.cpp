@@ -15,18 +15,26 @@
 #include "common/RepertoireTemporaire.h"
 #include "model/IDossier.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -235,15 +243,20 @@ private slots:
     void pdfMontreChaqueValeur();
     void talentsEtPouvoirsEnOrdreFrancais();
     void notesEchappees();
+    void listeVide();
     void trenteTalentsVingtPouvoirsSurUnePage();
     void longPersonnageSurDeuxPages();
     void destinationImpossible_data();
     void destinationImpossible();
+    void limiteDeTailleGardeLAncienFichier();
     void pdfExistantRemplaceSeulementSurReponse();
     void suffixeAjoute();
     void choixAnnule();
     void imprimante();
     void impressionAbandonnee();
+    void menuDuChoix_data();
+    void menuDuChoix();
+    void apercuAvantImpression();
 
 private:
     vorlance::IDossier* DossierAnge(const char* sNom);
@@ -494,6 +507,17 @@ void TestFicheImprimable::notesEchappees()
     QVERIFY2(Ligne(sTexte, QStringLiteral("évêque\\.\\s+Aime")).isEmpty(), qPrintable(sTexte));
 }
 
+void TestFicheImprimable::listeVide()
+{
+    vorlance::IAdministration* pDemons = vorlance::AdministrationDemon::GetInstance();
+    const QString sFichier = Chemin("gedeon.pdf");
+    QCOMPARE(EnregistrerFichePdf(ContenuFiche(*pDemons, *pDemons->GetDossier("Gédéon Ratier")), sFichier), QString());
+    const QString sTexte = TexteDuPdf(sFichier);
+    // "Griffes" read back whole: no "ff" ligature in the PDF.
+    QVERIFY2(!Ligne(sTexte, U("Aucun talent\\s+Griffes\\s+1\\s+Physique")).isEmpty(), qPrintable(sTexte));
+    QVERIFY2(sTexte.contains(U("Aucune note.")), qPrintable(sTexte));
+}
+
 void TestFicheImprimable::trenteTalentsVingtPouvoirsSurUnePage()
 {
     const QString sFichier = Chemin("trente.pdf");
@@ -563,6 +587,47 @@ void TestFicheImprimable::destinationImpossible()
     QCOMPARE(Entrees(mpRepertoire->Chemin()), vAvant);
     QCOMPARE(Entrees(mpRepertoire->Chemin() + "/occupe.pdf"), std::set<std::string>{"garde.txt"});
     QCOMPARE(mpRepertoire->LireFichier("occupe.pdf/garde.txt"), std::string("à garder"));
+}
+
+// Lowers the largest file size this process may write for its life.
+class LimiteDeTaille
+{
+public:
+    explicit LimiteDeTaille(rlim_t nOctets)
+    {
+        getrlimit(RLIMIT_FSIZE, &mAncienne);
+        mpAncienSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = mAncienne;
+        limite.rlim_cur = nOctets;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDeTaille()
+    {
+        setrlimit(RLIMIT_FSIZE, &mAncienne);
+        std::signal(SIGXFSZ, mpAncienSignal);
+    }
+    LimiteDeTaille(const LimiteDeTaille&) = delete;
+    LimiteDeTaille& operator=(const LimiteDeTaille&) = delete;
+
+private:
+    rlimit mAncienne;
+    void (*mpAncienSignal)(int);
+};
+
+void TestFicheImprimable::limiteDeTailleGardeLAncienFichier()
+{
+    mpRepertoire->EcrireFichier("fiche.pdf", "ancienne fiche");
+    const FicheImprimable fiche =
+        ContenuFiche(*vorlance::AdministrationAnge::GetInstance(), *DossierAnge("Éloïse Marchand"));
+    QString sErreur;
+    {
+        // Far below the size of a one-page sheet.
+        LimiteDeTaille limite(2000);
+        sErreur = EnregistrerFichePdf(fiche, Chemin("fiche.pdf"));
+    }
+    QCOMPARE(sErreur, U("Impossible d'enregistrer la fiche : fichier trop volumineux"));
+    QCOMPARE(mpRepertoire->LireFichier("fiche.pdf"), std::string("ancienne fiche"));
+    QCOMPARE(Entrees(mpRepertoire->Chemin()), (std::set<std::string>{"BDD", "fiche.pdf"}));
 }
 
 void TestFicheImprimable::pdfExistantRemplaceSeulementSurReponse()
@@ -644,6 +709,89 @@ void TestFicheImprimable::impressionAbandonnee()
     QCOMPARE(gnImpressions, 1);
     QVERIFY(!QFile::exists(gsFichierImprimante));
     QVERIFY(gvNotifications.empty());
+}
+
+// The visible menus and dialogs of the given kind.
+template <typename Fenetre>
+std::vector<Fenetre*> Ouvertes()
+{
+    std::vector<Fenetre*> vFenetres;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (Fenetre* pFenetre = qobject_cast<Fenetre*>(pWidget); pFenetre && pFenetre->isVisible())
+            vFenetres.push_back(pFenetre);
+    return vFenetres;
+}
+
+void TestFicheImprimable::menuDuChoix_data()
+{
+    QTest::addColumn<int>("nEntree");
+    QTest::addColumn<int>("nSortie");
+
+    QTest::newRow("Fichier PDF") << 0 << static_cast<int>(SortieFiche::Pdf);
+    QTest::newRow("Imprimante") << 1 << static_cast<int>(SortieFiche::Imprimante);
+    QTest::newRow("Échap") << -1 << static_cast<int>(SortieFiche::Aucune);
+}
+
+void TestFicheImprimable::menuDuChoix()
+{
+    QFETCH(int, nEntree);
+    QFETCH(int, nSortie);
+
+    QWidget fenetre;
+    fenetre.resize(400, 300);
+    fenetre.show();
+    QStringList vEntrees;
+    QTimer::singleShot(0, [&vEntrees, nEntree]() {
+        const std::vector<QMenu*> vMenus = Ouvertes<QMenu>();
+        if (vMenus.size() != 1)
+            return;
+        QMenu* pMenu = vMenus.front();
+        for (QAction* pAction : pMenu->actions())
+            vEntrees << pAction->text();
+        if (nEntree >= 0 && nEntree < pMenu->actions().size())
+        {
+            pMenu->setActiveAction(pMenu->actions().at(nEntree));
+            QTest::keyClick(pMenu, Qt::Key_Return);
+        }
+        else
+        {
+            QTest::keyClick(pMenu, Qt::Key_Escape);
+        }
+    });
+    // Should the menu not be found, it is closed all the same.
+    QTimer::singleShot(5000, []() {
+        for (QMenu* pMenu : Ouvertes<QMenu>())
+            pMenu->close();
+    });
+    QCOMPARE(static_cast<int>(ChoisirSortieFicheParMenu(&fenetre)), nSortie);
+    QCOMPARE(vEntrees, QStringList({U("Fichier PDF…"), U("Imprimante…")}));
+}
+
+void TestFicheImprimable::apercuAvantImpression()
+{
+    QString sTitre;
+    QTimer::singleShot(0, [&sTitre]() {
+        for (QPrintPreviewDialog* pApercu : Ouvertes<QPrintPreviewDialog>())
+        {
+            sTitre = pApercu->windowTitle();
+            pApercu->reject();
+        }
+    });
+    QTimer::singleShot(5000, []() {
+        for (QPrintPreviewDialog* pApercu : Ouvertes<QPrintPreviewDialog>())
+            pApercu->reject();
+    });
+    int nDessins = 0;
+    QPageSize::PageSizeId nPapier = QPageSize::Letter;
+    const QString sDestination = ImprimerAvecApercuParFenetre(nullptr, [&nDessins, &nPapier](QPrinter& imprimante) {
+        ++nDessins;
+        nPapier = imprimante.pageLayout().pageSize().id();
+    });
+    // Closed without printing: nothing to report.
+    QCOMPARE(sDestination, QString());
+    QCOMPARE(sTitre, U("Aperçu de la fiche"));
+    QVERIFY(nDessins >= 1);
+    QCOMPARE(nPapier, QPageSize::A4);
 }
 
 QTEST_MAIN(TestFicheImprimable)
