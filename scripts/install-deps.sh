@@ -12,6 +12,7 @@ paquets=(
     qt6-translations-l10n # Qt's own texts in French (qtbase_fr.qm): buttons, file dialogs, menus
     libgtest-dev
     libbenchmark-dev
+    poppler-utils         # pdftotext and pdfinfo: the tests read the printable sheet back
     fonts-dejavu-core     # a machine without any font would show no text
     fonts-dejavu-extra    # DejaVu Sans Condensed, the windows' font
 )
