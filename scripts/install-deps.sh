@@ -14,6 +14,8 @@ paquets=(
     libbenchmark-dev
     fonts-dejavu-core     # a machine without any font would show no text
     fonts-dejavu-extra    # DejaVu Sans Condensed, the windows' font
+    desktop-file-utils    # desktop-file-validate: the installation test checks talmor.desktop
+    appstream             # appstreamcli: the installation test checks the metainfo file
 )
 
 manquants=()
