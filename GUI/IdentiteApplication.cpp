@@ -9,14 +9,17 @@
 
 // Q_INIT_RESOURCE may not be used inside a namespace. The icon lives in a
 // static library: naming its resource here is what links it into the program.
-static void InitialiserRessourcesTalmor()
+static bool InitialiserRessourcesTalmor()
 {
     Q_INIT_RESOURCE(talmor);
+    return true;
 }
 
 QIcon IconeTalmor()
 {
-    InitialiserRessourcesTalmor();
+    // Registered once, however many icons are asked for.
+    static const bool bRessourcesPretes = InitialiserRessourcesTalmor();
+    Q_UNUSED(bRessourcesPretes);
     QIcon icone;
     for (int nTaille : {16, 24, 32, 48, 64, 128, 256})
         icone.addFile(QStringLiteral(":/icones/talmor-%1.png").arg(nTaille), QSize(nTaille, nTaille));
