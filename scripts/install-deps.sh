@@ -15,6 +15,8 @@ paquets=(
     poppler-utils         # pdftotext and pdfinfo: the tests read the printable sheet back
     fonts-dejavu-core     # a machine without any font would show no text
     fonts-dejavu-extra    # DejaVu Sans Condensed, the windows' font
+    desktop-file-utils    # desktop-file-validate: the installation test checks talmor.desktop
+    appstream             # appstreamcli: the installation test checks the metainfo file
 )
 
 manquants=()
