@@ -130,7 +130,8 @@ bool EstListeDossier(const QString& sTexte, const QString& sMarqueur)
 }
 
 // Entries "Nom:nombre" separated by ","; the characteristics' numbers may be
-// negative (a lowering) and their names are the six of the game.
+// negative (a lowering) and their names are the six of the game; a talent
+// without a number is only added.
 bool EstListeGeneration(const QString& sTexte, bool bCaracteristiques)
 {
     if (sTexte.isEmpty())
@@ -138,7 +139,9 @@ bool EstListeGeneration(const QString& sTexte, bool bCaracteristiques)
     for (const QString& sEntree : sTexte.split(QLatin1Char(',')))
     {
         const QStringList parties = sEntree.split(QLatin1Char(':'));
-        if (parties.size() != 2 || parties[0].isEmpty() || !EstEntier(parties[1], bCaracteristiques))
+        if (parties[0].isEmpty() || parties.size() > 2)
+            return false;
+        if (parties.size() == 1 ? bCaracteristiques : !EstEntier(parties[1], bCaracteristiques))
             return false;
         if (bCaracteristiques && !Caracteristiques().contains(parties[0]))
             return false;
@@ -225,8 +228,8 @@ QString AttenduPourCellule(int nBase, int nColonne, const QString& sTexte)
     case ListeTalents:
         return EstListeGeneration(sTexte, false)
                    ? QString()
-                   : QStringLiteral("une liste Nom:nombre séparée par des virgules est attendue (par exemple "
-                                    "« Vigilance:2,Danse:1 »)");
+                   : QStringLiteral("une liste Nom:nombre séparée par des virgules est attendue, le nombre "
+                                    "pouvant manquer (par exemple « Vigilance:2,Danse:1,Chant »)");
     }
     return QString();
 }

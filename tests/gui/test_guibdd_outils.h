@@ -264,10 +264,12 @@ inline QMessageBox::StandardButton RepondreALaQuestion(QWidget* pParent, const Q
     return reponse;
 }
 
-// A refused cell is told once the edit is over (a queued call): let it come.
+// A refused cell is told once the edit is over (a queued call), and the cell
+// editor itself commits by a queued call: let both come.
 inline void TraiterEvenements()
 {
-    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 const QMessageBox::StandardButtons gBoutonsEnregistrer =
