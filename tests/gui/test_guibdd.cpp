@@ -29,11 +29,14 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -79,6 +82,7 @@ private slots:
     void enregistrerAucune();
     void enregistrerEchecEcriture();
     void enregistrerFichierIllisible();
+    void enregistrerFichierTropGrand();
     void enregistrerEchecPuisFusion();
 
     void fusionner_data();
@@ -691,6 +695,36 @@ void TestGuibdd::enregistrerFichierIllisible()
              QString("Impossible de lire BDD/Talents.dat : ") +
                  QString::fromStdString(vorlance::BDDParser::DescriptionErreur(EISDIR)));
     QCOMPARE(mpRepertoire->LireFichier(std::string(gFichiers[Talents]) + "/garde"), std::string("x"));
+}
+
+// The system refuses the bytes (a file-size limit, as a full disk would): the
+// message names the database file and the system's reason, never the
+// temporary file written first.
+void TestGuibdd::enregistrerFichierTropGrand()
+{
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Pouvoirs);
+    Cliquer(editeur, "ButtonAjouterLigne");
+    const std::string sAvant = mpRepertoire->LireFichier(gFichiers[Pouvoirs]);
+
+    rlimit avant{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    rlimit limite = avant;
+    limite.rlim_cur = 32;
+    void (*pAncienGestionnaire)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    Cliquer(editeur, "ButtonEnregistrer");
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, pAncienGestionnaire);
+
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTitre, QString("Impossible d'enregistrer."));
+    QCOMPARE(gvNotifications[0].sTexte, QString("Impossible d'enregistrer BDD/Pouvoirs.dat : ") +
+                                            QString::fromStdString(vorlance::BDDParser::DescriptionErreur(EFBIG)));
+    QVERIFY(!gvNotifications[0].sTexte.contains(".tmp"));
+    QCOMPARE(mpRepertoire->LireFichier(gFichiers[Pouvoirs]), sAvant);
+    QVERIFY(editeur.ModificationsNonEnregistrees());
 }
 
 void TestGuibdd::enregistrerEchecPuisFusion()
