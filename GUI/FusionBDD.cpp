@@ -22,7 +22,8 @@ QString Ligne(const std::vector<std::string>& noms, const QString& sUne, const Q
 {
     QStringList liste;
     for (std::size_t i = 0; i < noms.size() && i < gnNomsMontres; ++i)
-        liste << (noms[i].empty() ? QStringLiteral("(sans nom)") : QStringLiteral("« ") + Texte(noms[i]) + QStringLiteral(" »"));
+        liste << (noms[i].empty() ? QStringLiteral("(sans nom)")
+                                  : QStringLiteral("« ") + Texte(noms[i]) + QStringLiteral(" »"));
     QString sLigne = QString::number(noms.size()) + QLatin1Char(' ') + (noms.size() == 1 ? sUne : sPlusieurs) +
                      QStringLiteral(" : ") + liste.join(QStringLiteral(", "));
     if (noms.size() > gnNomsMontres)

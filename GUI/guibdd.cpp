@@ -280,7 +280,11 @@ void guibdd::changeEvent(QEvent* pEvenement)
 {
     QWidget::changeEvent(pEvenement);
     if (pEvenement->type() == QEvent::LanguageChange)
+    {
+        // The form's texts come back; the status line is the editor's own.
         ui->retranslateUi(this);
+        AfficherEtat();
+    }
 }
 
 void guibdd::closeEvent(QCloseEvent* pEvenement)

@@ -72,6 +72,8 @@ private slots:
     void supprimerSansSelection();
     void destructionNEcritRien();
 
+    void lignesEcarteesAnnoncees_data();
+    void lignesEcarteesAnnoncees();
     void enregistrer_data();
     void enregistrer();
     void enregistrerChampsSpeciaux();
@@ -236,6 +238,7 @@ void TestGuibdd::changementDeLangue()
     QCOMPARE(ListeDesBases(editeur)->count(), 7);
     QCOMPARE(ListeDesBases(editeur)->currentIndex(), int(Talents));
     QCOMPARE(LignesDeLaTable(editeur).size(), 3);
+    QVERIFY(!editeur.findChild<QLabel*>("labelEtat")->text().isEmpty());
 }
 
 void TestGuibdd::afficherBase_data()
@@ -436,6 +439,51 @@ void TestGuibdd::destructionNEcritRien()
         Cliquer(editeur, "ButtonAjouterLigne");
     }
     QCOMPARE(mpRepertoire->LireFichier(gFichiers[Talents]), sAvant);
+}
+
+void TestGuibdd::lignesEcarteesAnnoncees_data()
+{
+    QTest::addColumn<int>("index");
+    // Rows written in place of the fixture's; empty: the fixture.
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QString>("etat");
+
+    QTest::newRow("Pouvoirs") << int(Pouvoirs) << QStringList()
+                              << QString::fromUtf8("1 ligne de BDD/Pouvoirs.dat n'a pas les 9 champs de la base : elle "
+                                                   "n'est pas affichée et sera conservée telle quelle à "
+                                                   "l'enregistrement.");
+    QTest::newRow("Dossiers") << int(Dossiers) << QStringList()
+                              << QString::fromUtf8("1 ligne de BDD/Dossiers.dat n'a pas les 18 champs de la base : "
+                                                   "elle n'est pas affichée et sera conservée telle quelle à "
+                                                   "l'enregistrement.");
+    QTest::newRow("Superieurs, deux") << int(Superieurs) << QStringList({"Thor", "Odin;Viking", "a;b;c"})
+                                      << QString::fromUtf8("2 lignes de BDD/Superieurs.dat n'ont pas les 2 champs de "
+                                                           "la base : elles ne sont pas affichées et seront "
+                                                           "conservées telles quelles à l'enregistrement.");
+    QTest::newRow("Talents, aucune") << int(Talents) << QStringList({"Chant;Presence;Primaire;;;;"}) << QString();
+    QTest::newRow("Aucune") << int(Aucune) << QStringList() << QString();
+}
+
+// Told on the status line while the database is shown, without a box.
+void TestGuibdd::lignesEcarteesAnnoncees()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, lignes);
+    QFETCH(QString, etat);
+
+    if (!lignes.isEmpty())
+    {
+        std::vector<std::string> vLignes;
+        for (const QString& sLigne : lignes)
+            vLignes.push_back(sLigne.toStdString());
+        mpRepertoire->EcrireLignes(gFichiers[index], vLignes);
+    }
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(TypesGen);
+    ListeDesBases(editeur)->setCurrentIndex(index);
+    QCOMPARE(editeur.findChild<QLabel*>("labelEtat")->text(), etat);
+    QVERIFY(gvNotifications.empty());
 }
 
 void TestGuibdd::enregistrer_data()

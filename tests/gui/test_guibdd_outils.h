@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -249,9 +250,9 @@ inline std::vector<Question> gvQuestions;
 inline std::deque<QMessageBox::StandardButton> gvReponses;
 inline int gnQuestionsInattendues = 0;
 
-inline QMessageBox::StandardButton RepondreALaQuestion(QWidget* pParent, const QString& sTitre, const QString& sTexte,
-                                                QMessageBox::StandardButtons boutons,
-                                                QMessageBox::StandardButton defaut)
+inline QMessageBox::StandardButton RepondreALaQuestion(QWidget* pParent, const QString& sTitre,
+                                                       const QString& sTexte, QMessageBox::StandardButtons boutons,
+                                                       QMessageBox::StandardButton defaut)
 {
     gvQuestions.push_back({pParent, sTitre, sTexte, boutons, defaut});
     if (gvReponses.empty())
