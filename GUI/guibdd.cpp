@@ -1,9 +1,15 @@
 #include "GUI/guibdd.h"
 
+#include "GUI/Administrations.h"
+#include "GUI/BasesBDD.h"
+#include "GUI/CurseurOccupe.h"
 #include "GUI/DialogueFichier.h"
+#include "GUI/FiltreBDD.h"
+#include "GUI/FusionBDD.h"
 #include "GUI/GUIAdministration.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/ImageDeFond.h"
+#include "GUI/ModeleBDD.h"
 #include "GUI/Notification.h"
 #include "administration/AdministrationAnge.h"
 #include "administration/AdministrationDemon.h"
@@ -11,16 +17,16 @@
 #include "administration/AdministrationMonstre.h"
 #include "administration/AdministrationPsi.h"
 #include "administration/AdministrationViking.h"
+#include "administration/IAdministration.h"
 #include "recordfiles/BDDParser.h"
 #include "recordfiles/StringTools.h"
 #include "ui_guibdd.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QList>
-#include <QStandardItem>
-#include <QStandardItemModel>
+#include <QSignalBlocker>
 #include <QStringList>
 
 #include <algorithm>
@@ -32,77 +38,6 @@ namespace
 
 typedef std::vector<std::vector<std::string>> Lignes;
 
-// One game database as the editor shows it, in the order of comboBoxBDD
-// (after "Aucune").
-struct Base
-{
-    const char* sNom;
-    const char* sFichier;
-    std::vector<const char*> vEntetes;
-    // Columns that identify a row when merging; empty: no merge.
-    std::vector<int> vCles;
-    // Merge refusal for a file of another kind, or refusal of any merge.
-    const char* sRefus;
-    // Follows the number of rows added by a merge.
-    const char* sBilan;
-};
-
-const std::vector<Base>& Bases()
-{
-    static const std::vector<Base> bases = {
-        {"Pouvoirs",
-         "BDD/Pouvoirs.dat",
-         {"Nom du pouvoir", "Cout PA", "Superieur cout reduit", "Cout PA reduit", "Cout en PP", "Invariable", "Camp",
-          "Type", "Condition"},
-         {0, 6},
-         "Vous devez selectionner une base de donnee de Pouvoirs pour fusionner dans cette base.",
-         " Pouvoirs ont ete ajoute a la base de donnees."},
-        {"Talents",
-         "BDD/Talents.dat",
-         {"Nom du talent", "Caracteristique", "Type", "Principal", "Superieurs", "Invariable", "Generique"},
-         {0},
-         "Vous devez selectionner une base de donnee de Talents pour fusionner dans cette base.",
-         " Talents ont ete ajoute a la base de donnees."},
-        {"Superieurs",
-         "BDD/Superieurs.dat",
-         {"Nom", "Camp"},
-         {0, 1},
-         "Vous devez selectionner une base de donnee de Superieurs pour fusionner dans cette base.",
-         " Suprieurs ont ete ajoute a la base de donnees."},
-        {"SuperieursGen",
-         "BDD/SuperieursGen.dat",
-         {"Nom", "Camp", "Caracteristiques", "Talents primaires", "Talents secondaires", "Pouvoirs", "PP"},
-         {},
-         "Fusion de base de donnees de generation par superieur non disponible dans cette version.",
-         ""},
-        {"TypesGen",
-         "BDD/TypesGen.dat",
-         {"Nom", "Camp", "Caracteristiques", "Talents primaires", "Talents secondaires", "Superieurs", "Pouvoirs"},
-         {},
-         "Fusion de base de donnees de generation par type non disponible dans cette version.",
-         ""},
-        {"Dossiers",
-         "BDD/Dossiers.dat",
-         {"Nom", "PA", "PA Sec", "PA Conv", "Camps", "Resistances", "Superieurs", "Grades", "Force", "Agilite",
-          "Perception", "Presence", "Volonte", "Foi", "PP", "Talents", "Pouvoirs", "Notes"},
-         {0, 4},
-         "Vous devez selectionner une base de donnee de Dossiers pour fusionner dans cette base.",
-         " Dossiers ont ete ajoute a la base de donnees."},
-    };
-    return bases;
-}
-
-// Index in Bases() of the database named sTexte, letter case ignored; -1 for
-// none ("Aucune").
-int ChercherBase(const std::string& sTexte)
-{
-    const std::vector<Base>& bases = Bases();
-    for (std::size_t i = 0; i < bases.size(); ++i)
-        if (vorlance::EqualNoCase(sTexte, bases[i].sNom))
-            return static_cast<int>(i);
-    return -1;
-}
-
 std::string VersOctets(const QString& sTexte)
 {
     return sTexte.toUtf8().toStdString();
@@ -113,13 +48,31 @@ QString DepuisOctets(const std::string& sTexte)
     return QString::fromUtf8(sTexte.data(), static_cast<qsizetype>(sTexte.size()));
 }
 
-// What the user is told when a database file could not be written.
+// What the user is told when a database file could not be written: the
+// parser's own sentence, which names the file and the system's reason.
 QString MessageEcriture(const vorlance::BDDParser& parser)
 {
-    std::string sMessage = "Impossible d'enregistrer la base de donnees dans " + parser.GetNomFichier();
     if (!parser.GetErreur().empty())
-        sMessage += " : " + parser.GetErreur();
-    return DepuisOctets(sMessage);
+        return DepuisOctets(parser.GetErreur());
+    return DepuisOctets("Impossible d'enregistrer " + parser.GetNomFichier());
+}
+
+// "1 ligne de BDD/Talents.dat n'a pas ...", shown under the buttons while
+// the database is.
+QString MessageLignesEcartees(std::size_t nLignes, const DescriptionBase& base)
+{
+    const QString sFichier = QString::fromUtf8(base.sFichier);
+    const int nChamps = static_cast<int>(base.vEntetes.size());
+    if (nLignes == 1)
+        return QStringLiteral("1 ligne de %1 n'a pas les %2 champs de la base : elle n'est pas affichée et sera "
+                              "conservée telle quelle à l'enregistrement.")
+            .arg(sFichier)
+            .arg(nChamps);
+    return QStringLiteral("%1 lignes de %2 n'ont pas les %3 champs de la base : elles ne sont pas affichées et seront "
+                          "conservées telles quelles à l'enregistrement.")
+        .arg(nLignes)
+        .arg(sFichier)
+        .arg(nChamps);
 }
 
 const int gnLargeurMinimale = 60;
@@ -131,25 +84,39 @@ guibdd::guibdd(GUIAdministration* pFenetreAdministration)
     : QWidget(nullptr),
       ui(new Ui_guibdd),
       mpParser(nullptr),
-      mpModelePouvoirs(new QStandardItemModel(0, 9)),
-      mpModeleTalents(new QStandardItemModel(0, 7)),
-      mpModeleSuperieurs(new QStandardItemModel(0, 2)),
-      mpModeleSuperieursGen(new QStandardItemModel(0, 7)),
-      mpModeleTypesGen(new QStandardItemModel(0, 7)),
-      mpModeleDossiers(new QStandardItemModel(0, 18)),
+      mpModelePouvoirs(new ModeleBDD),
+      mpModeleTalents(new ModeleBDD),
+      mpModeleSuperieurs(new ModeleBDD),
+      mpModeleSuperieursGen(new ModeleBDD),
+      mpModeleTypesGen(new ModeleBDD),
+      mpModeleDossiers(new ModeleBDD),
       mpModeleCourant(nullptr),
       mnColonnes(0),
-      mpFenetreAdministration(nullptr)
+      mpFenetreAdministration(nullptr),
+      mpFiltre(new FiltreBDD),
+      mnBaseAffichee(0)
 {
     ui->setupUi(this);
     // Rows as tall as their text: more of the database in sight.
     ui->tableBDD->verticalHeader()->setDefaultSectionSize(ui->tableBDD->fontMetrics().height() + 6);
     setFixedSize(814, 612);
     AppliquerImageDeFond(*this, QStringLiteral("images/bddimage.jpg"));
+
+    // A refused cell is told once the edit is over, not from inside it: the
+    // box would take the focus from the cell editor being closed.
+    for (int nBase = 0; nBase < static_cast<int>(BasesBDD().size()); ++nBase)
+        connect(
+            Modele(nBase), &ModeleBDD::ValeurRefusee, this,
+            [this](const QString& sMessage) { Notifier(this, QString::fromUtf8("Valeur refusée"), sMessage); },
+            Qt::QueuedConnection);
+    connect(ui->lineEditFiltre, &QLineEdit::textChanged, mpFiltre, &FiltreBDD::SetTexte);
+    connect(ui->comboBoxCamp, &QComboBox::currentTextChanged, mpFiltre, &FiltreBDD::SetCamp);
+    PreparerFiltreCamp(-1);
+
     // The first item makes it current, which runs ChangeBDD once: "Aucune"
     // loads nothing.
     ui->comboBoxBDD->addItem(QStringLiteral("Aucune"));
-    for (const Base& base : Bases())
+    for (const DescriptionBase& base : BasesBDD())
         ui->comboBoxBDD->addItem(QString::fromUtf8(base.sNom));
     mpFenetreAdministration = pFenetreAdministration;
 }
@@ -159,32 +126,49 @@ guibdd::~guibdd()
     // The table must not keep a model that is about to go.
     ui->tableBDD->setModel(nullptr);
     delete ui;
+    delete mpFiltre;
     delete mpModelePouvoirs;
     delete mpModeleTalents;
     delete mpModeleSuperieurs;
     delete mpModeleSuperieursGen;
     delete mpModeleTypesGen;
     delete mpModeleDossiers;
-    // Writes nothing: unsaved edits are lost.
+    // Writes nothing: closing the editor has asked about unsaved edits.
     delete mpParser;
+}
+
+bool guibdd::ModificationsNonEnregistrees() const
+{
+    return mpModeleCourant && mpModeleCourant->EstModifie();
 }
 
 void guibdd::AjouterLigne()
 {
     if (!mpModeleCourant)
         return;
-    QList<QStandardItem*> ligne;
-    ligne.append(new QStandardItem(QStringLiteral("Nouveau")));
-    for (unsigned i = 1; i < mnColonnes; ++i)
-        ligne.append(new QStandardItem(QString()));
-    mpModeleCourant->appendRow(ligne);
+    const int nLigne = mpModeleCourant->AjouterLigne();
+    if (nLigne < 0)
+        return;
+    // The new row must be in sight, whatever the filter.
+    QModelIndex index = mpFiltre->mapFromSource(mpModeleCourant->index(nLigne, 0));
+    if (!index.isValid())
+    {
+        ui->lineEditFiltre->clear();
+        ui->comboBoxCamp->setCurrentIndex(0);
+        index = mpFiltre->mapFromSource(mpModeleCourant->index(nLigne, 0));
+    }
+    if (index.isValid())
+    {
+        ui->tableBDD->setCurrentIndex(index);
+        ui->tableBDD->scrollTo(index);
+    }
 }
 
 void guibdd::SupprimerLigne()
 {
     if (!mpModeleCourant)
         return;
-    const QModelIndex index = ui->tableBDD->currentIndex();
+    const QModelIndex index = mpFiltre->mapToSource(ui->tableBDD->currentIndex());
     if (!index.isValid())
         return;
     mpModeleCourant->removeRow(index.row());
@@ -192,82 +176,19 @@ void guibdd::SupprimerLigne()
 
 void guibdd::Enregistrer()
 {
-    if (!mpModeleCourant || mnColonnes == 0 || !mpParser)
-        return;
-
-    Lignes lignes;
-    lignes.reserve(static_cast<std::size_t>(mpModeleCourant->rowCount()));
-    for (int nLigne = 0; nLigne < mpModeleCourant->rowCount(); ++nLigne)
-    {
-        std::vector<std::string> champs;
-        champs.reserve(mnColonnes);
-        for (unsigned nColonne = 0; nColonne < mnColonnes; ++nColonne)
-            champs.push_back(VersOctets(mpModeleCourant->index(nLigne, static_cast<int>(nColonne)).data().toString()));
-        lignes.push_back(champs);
-    }
-
-    const Lignes avant = mpParser->GetBDD();
-    mpParser->SetBDD(lignes);
-    if (!mpParser->Write())
-    {
-        // The parser keeps the rows of the file as it is on disk, so that a
-        // merge still compares with them; the table keeps the edits for
-        // another try.
-        const QString sMessage = MessageEcriture(*mpParser);
-        mpParser->SetBDD(avant);
-        Notifier(this, QStringLiteral("Impossible d'enregistrer."), sMessage);
-        return;
-    }
-
-    // The catalogues follow the file; an administration not opened yet is
-    // created now, with all its loading. Dossiers in memory stay as they are.
-    ExecuterAvecNotification(this, QStringLiteral("Erreur"), [this]() {
-        vorlance::AdministrationDemon::GetInstance()->ChargerBDD();
-        vorlance::AdministrationAnge::GetInstance()->ChargerBDD();
-        vorlance::AdministrationViking::GetInstance()->ChargerBDD();
-        vorlance::AdministrationGrec::GetInstance()->ChargerBDD();
-        vorlance::AdministrationPsi::GetInstance()->ChargerBDD();
-        vorlance::AdministrationMonstre::GetInstance()->ChargerBDD();
-        if (mpFenetreAdministration)
-            mpFenetreAdministration->InitialiserFenetre();
-    });
+    EcrireTable();
 }
 
 void guibdd::ChangeBDD()
 {
-    delete mpParser;
-    mpParser = nullptr;
-    mpModeleCourant = nullptr;
-    mnColonnes = 0;
-    for (int nBase = 0; nBase < static_cast<int>(Bases().size()); ++nBase)
-        Modele(nBase)->clear();
-
-    const int nBase = ChercherBase(VersOctets(ui->comboBoxBDD->currentText()));
-    if (nBase < 0)
-        return;
-
-    const Base& base = Bases()[static_cast<std::size_t>(nBase)];
-    mpParser = new vorlance::BDDParser(base.sFichier);
-    mpModeleCourant = Modele(nBase);
-    mnColonnes = static_cast<unsigned>(base.vEntetes.size());
-    QStringList entetes;
-    for (const char* sEntete : base.vEntetes)
-        entetes << QString::fromUtf8(sEntete);
-    mpModeleCourant->setHorizontalHeaderLabels(entetes);
-    AttacherModele(mpModeleCourant);
-
-    // Rows of another field count are not records of this database.
-    for (unsigned nLigne = 0; nLigne < mpParser->GetValidLineCount(); ++nLigne)
+    if (!QuitterLaTable())
     {
-        const std::vector<std::string> champs = mpParser->GetLineValues(nLigne);
-        if (champs.size() != mnColonnes)
-            continue;
-        QList<QStandardItem*> ligne;
-        for (const std::string& sChamp : champs)
-            ligne.append(new QStandardItem(DepuisOctets(sChamp)));
-        mpModeleCourant->appendRow(ligne);
+        // The database shown stays, and so does its name in the list.
+        QSignalBlocker blocage(ui->comboBoxBDD);
+        ui->comboBoxBDD->setCurrentIndex(mnBaseAffichee);
+        return;
     }
-    AjusterColonnes();
+    ChargerBase();
 }
 
 void guibdd::EditerValue()
@@ -292,7 +213,7 @@ void guibdd::Fusionner()
                      QStringLiteral("Vous devez selectionner une base de donnee avant de pouvoir fusionner."));
         return;
     }
-    const Base& base = Bases()[static_cast<std::size_t>(nBase)];
+    const DescriptionBase& base = BasesBDD()[static_cast<std::size_t>(nBase)];
     if (base.vCles.empty())
     {
         Notifier(this, sRefus, QString::fromUtf8(base.sRefus));
@@ -308,84 +229,156 @@ void guibdd::Fusionner()
     }
 
     const Lignes autres = autre.GetBDD();
-    const Lignes avant = mpParser->GetBDD();
     if (autres.empty() || autres.front().size() != base.vEntetes.size())
     {
         Notifier(this, sRefus, QString::fromUtf8(base.sRefus));
         return;
     }
-
-    // Keys are looked up in the file as it was before the merge: two new
-    // rows of the same key are both added.
-    std::vector<int> cles = base.vCles;
-    const std::size_t nChampsMinimum = static_cast<std::size_t>(*std::max_element(cles.begin(), cles.end())) + 1;
-    Lignes propres = avant;
-    unsigned nAjoutes = 0;
-    for (unsigned nLigne = 0; nLigne < autre.GetValidLineCount(); ++nLigne)
-    {
-        const std::vector<std::string> valeurs = autre.GetLineValues(nLigne);
-        if (valeurs.size() < nChampsMinimum)
-            continue;
-        std::vector<std::string> cle;
-        for (int nColonne : cles)
-            cle.push_back(valeurs[static_cast<std::size_t>(nColonne)]);
-        if (!mpParser->FindLineValues(cle, cles))
-        {
-            propres.push_back(valeurs);
-            ++nAjoutes;
-        }
-    }
-
-    mpParser->SetBDD(propres);
-    if (!mpParser->Write())
-    {
-        // Nothing merged: the parser and the table stay as they were.
-        const QString sMessage = MessageEcriture(*mpParser);
-        mpParser->SetBDD(avant);
-        Notifier(this, sRefus, sMessage);
+    // The merge shows the file anew: the table's edits are saved or given up
+    // first.
+    if (!QuitterLaTable())
         return;
-    }
 
-    ChangeBDD();
-    Notifier(this, QStringLiteral("Fusion terminée."), QString::number(nAjoutes) + QString::fromUtf8(base.sBilan));
+    const ResultatFusion resultat = CalculerFusion(*mpParser, autres, nBase);
+    if (!resultat.vAjoutees.empty())
+    {
+        const bool bDossiers = nBase == BaseDossiers;
+        if (bDossiers && !ConfirmerEcritureDossiers())
+            return;
+        const std::vector<vorlance::IAdministration*> vOuvertes = AdministrationsExistantes();
+        bool bEcrit = false;
+        QString sMessage;
+        {
+            CurseurOccupe curseur;
+            const Lignes avant = mpParser->GetBDD();
+            Lignes propres = avant;
+            propres.insert(propres.end(), resultat.vAjoutees.begin(), resultat.vAjoutees.end());
+            mpParser->SetBDD(propres);
+            bEcrit = mpParser->Write();
+            if (!bEcrit)
+            {
+                // Nothing merged: the parser and the table stay as they were.
+                sMessage = MessageEcriture(*mpParser);
+                mpParser->SetBDD(avant);
+            }
+        }
+        if (!bEcrit)
+        {
+            Notifier(this, sRefus, sMessage);
+            return;
+        }
+        ChargerBase();
+        ApresEcriture(bDossiers, vOuvertes);
+    }
+    else
+        ChargerBase();
+
+    Notifier(this, QStringLiteral("Fusion terminée."), BilanFusion(resultat, nBase));
 }
 
 void guibdd::changeEvent(QEvent* pEvenement)
 {
     QWidget::changeEvent(pEvenement);
     if (pEvenement->type() == QEvent::LanguageChange)
+    {
+        // The form's texts come back; the status line is the editor's own.
         ui->retranslateUi(this);
+        AfficherEtat();
+    }
 }
 
-QStandardItemModel* guibdd::Modele(int nBase) const
+void guibdd::closeEvent(QCloseEvent* pEvenement)
+{
+    const bool bModifie = ModificationsNonEnregistrees();
+    if (!QuitterLaTable())
+    {
+        pEvenement->ignore();
+        return;
+    }
+    // Edits given up: the table shows the file again.
+    if (bModifie && ModificationsNonEnregistrees() && mpParser)
+        mpModeleCourant->Charger(mpModeleCourant->GetBase(), mpParser->GetBDD());
+    pEvenement->accept();
+}
+
+ModeleBDD* guibdd::Modele(int nBase) const
 {
     switch (nBase)
     {
-    case 0:
+    case BasePouvoirs:
         return mpModelePouvoirs;
-    case 1:
+    case BaseTalents:
         return mpModeleTalents;
-    case 2:
+    case BaseSuperieurs:
         return mpModeleSuperieurs;
-    case 3:
+    case BaseSuperieursGen:
         return mpModeleSuperieursGen;
-    case 4:
+    case BaseTypesGen:
         return mpModeleTypesGen;
-    case 5:
+    case BaseDossiers:
         return mpModeleDossiers;
     default:
         return nullptr;
     }
 }
 
-void guibdd::AttacherModele(QStandardItemModel* pModele)
+void guibdd::ChargerBase()
 {
-    QItemSelectionModel* pAncienneSelection = ui->tableBDD->selectionModel();
-    ui->tableBDD->setModel(pModele);
-    // The view makes a new selection model for each model and leaves the old
-    // one to its caller.
-    if (pAncienneSelection && pAncienneSelection != ui->tableBDD->selectionModel())
-        delete pAncienneSelection;
+    CurseurOccupe curseur;
+    delete mpParser;
+    mpParser = nullptr;
+    mpModeleCourant = nullptr;
+    mnColonnes = 0;
+    for (int nBase = 0; nBase < static_cast<int>(BasesBDD().size()); ++nBase)
+        Modele(nBase)->Vider();
+    mnBaseAffichee = ui->comboBoxBDD->currentIndex();
+
+    const int nBase = ChercherBase(VersOctets(ui->comboBoxBDD->currentText()));
+    PreparerFiltreCamp(nBase);
+    mpFiltre->SetBase(nBase);
+    ui->labelEtat->clear();
+    if (nBase < 0)
+        return;
+
+    const DescriptionBase& base = BasesBDD()[static_cast<std::size_t>(nBase)];
+    mpParser = new vorlance::BDDParser(base.sFichier);
+    mpModeleCourant = Modele(nBase);
+    mnColonnes = static_cast<unsigned>(base.vEntetes.size());
+    mpModeleCourant->Charger(nBase, mpParser->GetBDD());
+    AttacherModele(mpModeleCourant);
+    AjusterColonnes();
+    AfficherEtat();
+}
+
+void guibdd::AfficherEtat()
+{
+    if (!mpModeleCourant || mpModeleCourant->GetLignesEcartees().empty())
+    {
+        ui->labelEtat->clear();
+        return;
+    }
+    ui->labelEtat->setText(MessageLignesEcartees(mpModeleCourant->GetLignesEcartees().size(),
+                                                 BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())]));
+}
+
+void guibdd::AttacherModele(ModeleBDD* pModele)
+{
+    mpFiltre->setSourceModel(pModele);
+    if (ui->tableBDD->model() != mpFiltre)
+    {
+        QItemSelectionModel* pAncienneSelection = ui->tableBDD->selectionModel();
+        ui->tableBDD->setModel(mpFiltre);
+        // The view makes a new selection model for each model and leaves the
+        // old one to its caller.
+        if (pAncienneSelection && pAncienneSelection != ui->tableBDD->selectionModel())
+            delete pAncienneSelection;
+        // A click on a header sorts; no column is sorted at first.
+        ui->tableBDD->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        ui->tableBDD->setSortingEnabled(true);
+    }
+    // A database is first shown in the file's order.
+    ui->tableBDD->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    mpFiltre->sort(-1);
 }
 
 void guibdd::AjusterColonnes()
@@ -395,4 +388,116 @@ void guibdd::AjusterColonnes()
     for (int nColonne = 0; nColonne < pEntete->count(); ++nColonne)
         pEntete->resizeSection(nColonne,
                                std::clamp(pEntete->sectionSize(nColonne), gnLargeurMinimale, gnLargeurMaximale));
+}
+
+bool guibdd::QuitterLaTable()
+{
+    if (!ModificationsNonEnregistrees())
+        return true;
+    const DescriptionBase& base = BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())];
+    const QMessageBox::StandardButton reponse =
+        Demander(this, QString::fromUtf8("Modifications non enregistrées"),
+                 QStringLiteral("La base « %1 » a des modifications non enregistrées. Les enregistrer dans %2 ?")
+                     .arg(QString::fromUtf8(base.sNom), QString::fromUtf8(base.sFichier)),
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (reponse == QMessageBox::Save)
+        return EcrireTable();
+    return reponse == QMessageBox::Discard;
+}
+
+bool guibdd::EcrireTable()
+{
+    if (!mpModeleCourant || mnColonnes == 0 || !mpParser)
+        return true;
+    const bool bDossiers = mpModeleCourant->GetBase() == BaseDossiers;
+    if (bDossiers && !ConfirmerEcritureDossiers())
+        return false;
+    const std::vector<vorlance::IAdministration*> vOuvertes = AdministrationsExistantes();
+
+    bool bEcrit = false;
+    QString sMessage;
+    {
+        CurseurOccupe curseur;
+        const Lignes avant = mpParser->GetBDD();
+        mpParser->SetBDD(mpModeleCourant->LignesAEcrire());
+        bEcrit = mpParser->Write();
+        if (!bEcrit)
+        {
+            // The parser keeps the rows of the file as it is on disk, so that
+            // a merge still compares with them; the table keeps the edits
+            // for another try.
+            sMessage = MessageEcriture(*mpParser);
+            mpParser->SetBDD(avant);
+        }
+    }
+    if (!bEcrit)
+    {
+        Notifier(this, QStringLiteral("Impossible d'enregistrer."), sMessage);
+        return false;
+    }
+    mpModeleCourant->MarquerEnregistre();
+    ApresEcriture(bDossiers, vOuvertes);
+    return true;
+}
+
+bool guibdd::ConfirmerEcritureDossiers()
+{
+    QStringList camps;
+    for (vorlance::IAdministration* pAdministration : AdministrationsExistantes())
+        if (pAdministration->ModificationsNonEnregistrees())
+            camps << DepuisOctets(pAdministration->GetNom());
+    if (camps.isEmpty())
+        return true;
+    const QString sTexte =
+        (camps.size() == 1 ? QStringLiteral("Les dossiers du camp %1 ont des modifications non enregistrées. ")
+                           : QStringLiteral("Les dossiers des camps %1 ont des modifications non enregistrées. "))
+            .arg(camps.join(QStringLiteral(", "))) +
+        QStringLiteral("Écrire BDD/Dossiers.dat les remplacera par le contenu du fichier : ces modifications seront "
+                       "perdues. Continuer ?");
+    return Demander(this, QString::fromUtf8("Dossiers non enregistrés"), sTexte,
+                    QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdministration*>& vOuvertes)
+{
+    // The catalogues follow the file; an administration not opened yet is
+    // created now, with all its loading. After the dossier file, the
+    // administrations opened before read their dossiers again: their next
+    // "Enregistrer les dossiers" must not write the old ones back.
+    ExecuterAvecNotification(this, QStringLiteral("Erreur"), [&]() {
+        CurseurOccupe curseur;
+        vorlance::AdministrationDemon::GetInstance()->ChargerBDD();
+        vorlance::AdministrationAnge::GetInstance()->ChargerBDD();
+        vorlance::AdministrationViking::GetInstance()->ChargerBDD();
+        vorlance::AdministrationGrec::GetInstance()->ChargerBDD();
+        vorlance::AdministrationPsi::GetInstance()->ChargerBDD();
+        vorlance::AdministrationMonstre::GetInstance()->ChargerBDD();
+        if (bDossiers)
+            for (vorlance::IAdministration* pAdministration : vOuvertes)
+                pAdministration->RechargerDossiers();
+        if (mpFenetreAdministration)
+        {
+            if (bDossiers)
+                mpFenetreAdministration->DossiersRecharges();
+            else
+                mpFenetreAdministration->InitialiserFenetre();
+        }
+    });
+}
+
+void guibdd::PreparerFiltreCamp(int nBase)
+{
+    const bool bCamp = nBase >= 0 && nBase < static_cast<int>(BasesBDD().size()) &&
+                       BasesBDD()[static_cast<std::size_t>(nBase)].nColonneCamp >= 0;
+    if (ui->comboBoxCamp->count() == 0)
+    {
+        ui->comboBoxCamp->addItem(FiltreBDD::gsTousLesCamps);
+        for (const char* sCamp : CampsBDD())
+            ui->comboBoxCamp->addItem(QString::fromLatin1(sCamp));
+        ui->comboBoxCamp->addItem(FiltreBDD::gsSansCamp);
+    }
+    if (!bCamp)
+        ui->comboBoxCamp->setCurrentIndex(0);
+    ui->comboBoxCamp->setEnabled(bCamp);
+    ui->labelCamp->setEnabled(bCamp);
 }

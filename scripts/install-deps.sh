@@ -12,8 +12,11 @@ paquets=(
     qt6-translations-l10n # Qt's own texts in French (qtbase_fr.qm): buttons, file dialogs, menus
     libgtest-dev
     libbenchmark-dev
+    poppler-utils         # pdftotext and pdfinfo: the tests read the printable sheet back
     fonts-dejavu-core     # a machine without any font would show no text
     fonts-dejavu-extra    # DejaVu Sans Condensed, the windows' font
+    desktop-file-utils    # desktop-file-validate: the installation test checks talmor.desktop
+    appstream             # appstreamcli: the installation test checks the metainfo file
 )
 
 manquants=()

@@ -17,6 +17,7 @@
 #include "common/RepertoireTemporaire.h"
 #include "model/IDossier.h"
 #include "recordfiles/BDDParser.h"
+#include "test_guibdd_outils.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,214 +29,17 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace fs = std::filesystem;
 
-namespace
-{
-
-struct Notification
-{
-    QWidget* pParent;
-    QString sTitre;
-    QString sTexte;
-};
-
-std::vector<Notification> gvNotifications;
-
-void EnregistrerNotification(QWidget* pParent, const QString& sTitre, const QString& sTexte)
-{
-    gvNotifications.push_back({pParent, sTitre, sTexte});
-}
-
-// The file dialog of "Fusionner": answers gsReponse (empty: cancelled) and
-// remembers how it was asked.
-QString gsReponse;
-int gnDialogues = 0;
-QWidget* gpParentDialogue = nullptr;
-QString gsFiltreDialogue;
-
-QStringList RepondreAuDialogue(QWidget* pParent, const QString& sFiltre)
-{
-    ++gnDialogues;
-    gpParentDialogue = pParent;
-    gsFiltreDialogue = sFiltre;
-    if (gsReponse.isEmpty())
-        return QStringList();
-    // Only the first file selected counts.
-    return QStringList({gsReponse, QStringLiteral("autres/second.dat")});
-}
-
-const QString gsTitreRefus = QStringLiteral("Impossible de fusionner.");
-const QString gsTitreFusion = QString::fromUtf8("Fusion terminée.");
-
-// Index of each database in comboBoxBDD.
-enum
-{
-    Aucune = 0,
-    Pouvoirs = 1,
-    Talents = 2,
-    Superieurs = 3,
-    SuperieursGen = 4,
-    TypesGen = 5,
-    Dossiers = 6
-};
-
-const char* const gFichiers[] = {"", "BDD/Pouvoirs.dat", "BDD/Talents.dat", "BDD/Superieurs.dat",
-                                 "BDD/SuperieursGen.dat", "BDD/TypesGen.dat", "BDD/Dossiers.dat"};
-
-// Small databases, each with one row of another field count.
-const std::vector<std::string> gPouvoirs = {
-    "Lumière aveuglante;3;;3;0;;Ange;Combat;",
-    "Feu follet;2;;2;0;;Demon;Combat;",
-    "Ligne courte;1;2",
-    "Sans camp;1;;1;0;;;Divers;PP:2",
-};
-const std::vector<std::string> gTalents = {
-    "Arme;Agilite;Primaire;;;;generique",
-    "Arme - Épée;Agilite;Primaire;Arme;Clothilde;;",
-    "Six champs;Force;Primaire;;;",
-    "Séduction;Presence;Primaire;;;;",
-};
-const std::vector<std::string> gSuperieurs = {
-    "Clothilde;Ange",
-    "Barnabé;Demon",
-    "Trois;champs;ici",
-    "Odin;Viking",
-};
-const std::vector<std::string> gSuperieursGen = {
-    "Clothilde;Ange;Force:2;Vigilance:2;Bricolage:1;Bouclier de plumes;2",
-    "Huit;a;b;c;d;e;f;g",
-    "Barnabé;Demon;Presence:1;;;;1",
-};
-const std::vector<std::string> gTypesGen = {
-    "Court;Demon",
-    "Ange gardien;Ange;Force:2;Vigilance:3;Bricolage:2;Clothilde;Bouclier de plumes",
-    "Démon tentateur;Demon;Presence:3;Séduction:3;Danse:2;Barnabé;Mensonge parfait",
-};
-const std::vector<std::string> gDossiers = {
-    "Zoé;10;0;0;Demon;0;Barnabé;0;4;4;4;4;4;4;0;Talents:;Pouvoirs:;Une note",
-    "Dix-sept;5;0;0;Ange;0;Clothilde;1;4;4;4;4;4;4;0;Talents:;Pouvoirs:",
-    "Anselme;5;0;0;Ange;0;Clothilde;1;4;4;4;4;4;4;0;Talents:;Pouvoirs:;",
-};
-
-QStringList VersListe(const std::vector<std::string>& lignes)
-{
-    QStringList liste;
-    for (const std::string& ligne : lignes)
-        liste << QString::fromStdString(ligne);
-    return liste;
-}
-
-QTableView* Table(const guibdd& editeur)
-{
-    return editeur.findChild<QTableView*>("tableBDD");
-}
-
-QComboBox* ListeDesBases(const guibdd& editeur)
-{
-    return editeur.findChild<QComboBox*>("comboBoxBDD");
-}
-
-void Cliquer(const guibdd& editeur, const char* sBouton)
-{
-    QTest::mouseClick(editeur.findChild<QPushButton*>(sBouton), Qt::LeftButton);
-}
-
-// The rows of the table, fields joined by ";".
-QStringList LignesDeLaTable(const guibdd& editeur)
-{
-    QStringList lignes;
-    QAbstractItemModel* pModele = Table(editeur)->model();
-    if (!pModele)
-        return lignes;
-    for (int nLigne = 0; nLigne < pModele->rowCount(); ++nLigne)
-    {
-        QStringList champs;
-        for (int nColonne = 0; nColonne < pModele->columnCount(); ++nColonne)
-            champs << pModele->index(nLigne, nColonne).data().toString();
-        lignes << champs.join(';');
-    }
-    return lignes;
-}
-
-QStringList Entetes(const guibdd& editeur)
-{
-    QStringList entetes;
-    QAbstractItemModel* pModele = Table(editeur)->model();
-    if (!pModele)
-        return entetes;
-    for (int nColonne = 0; nColonne < pModele->columnCount(); ++nColonne)
-        entetes << pModele->headerData(nColonne, Qt::Horizontal).toString();
-    return entetes;
-}
-
-// The rows of a record file as the program reads them, fields joined by ";".
-QStringList LignesDuFichier(const std::string& sFichier)
-{
-    QStringList lignes;
-    vorlance::BDDParser parser(sFichier);
-    for (const std::vector<std::string>& champs : parser.GetBDD())
-    {
-        QStringList liste;
-        for (const std::string& sChamp : champs)
-            liste << QString::fromStdString(sChamp);
-        lignes << liste.join(';');
-    }
-    return lignes;
-}
-
-// Each administration kind: its faction name, its single instance (created on
-// demand) and the destruction of that instance.
-struct Genre
-{
-    const char* sCamp;
-    vorlance::IAdministration* (*Instance)();
-    void (*Detruire)();
-};
-
-const std::vector<Genre>& Genres()
-{
-    static const std::vector<Genre> genres = {
-        {"Demon", []() -> vorlance::IAdministration* { return vorlance::AdministrationDemon::GetInstance(); },
-         []() { vorlance::AdministrationDemon::DetruireInstance(); }},
-        {"Ange", []() -> vorlance::IAdministration* { return vorlance::AdministrationAnge::GetInstance(); },
-         []() { vorlance::AdministrationAnge::DetruireInstance(); }},
-        {"Viking", []() -> vorlance::IAdministration* { return vorlance::AdministrationViking::GetInstance(); },
-         []() { vorlance::AdministrationViking::DetruireInstance(); }},
-        {"Grec", []() -> vorlance::IAdministration* { return vorlance::AdministrationGrec::GetInstance(); },
-         []() { vorlance::AdministrationGrec::DetruireInstance(); }},
-        {"Psi", []() -> vorlance::IAdministration* { return vorlance::AdministrationPsi::GetInstance(); },
-         []() { vorlance::AdministrationPsi::DetruireInstance(); }},
-        {"Monstre", []() -> vorlance::IAdministration* { return vorlance::AdministrationMonstre::GetInstance(); },
-         []() { vorlance::AdministrationMonstre::DetruireInstance(); }},
-    };
-    return genres;
-}
-
-vorlance::IAdministration* InstanceDe(const QString& sCamp)
-{
-    for (const Genre& genre : Genres())
-        if (sCamp == QString::fromLatin1(genre.sCamp))
-            return genre.Instance();
-    return nullptr;
-}
-
-QStringList AvecNChamps(const QStringList& lignes, int nChamps)
-{
-    QStringList resultat;
-    for (const QString& sLigne : lignes)
-        if (sLigne.split(';').size() == nChamps)
-            resultat << sLigne;
-    return resultat;
-}
-
-} // namespace
 
 class TestGuibdd : public QObject
 {
@@ -259,7 +63,7 @@ private slots:
     void afficherBase_data();
     void afficherBase();
     void afficherAucune();
-    void changerDeBasePerdLesEditions();
+    void changerDeBaseAbandonneLesEditions();
     void fichierAbsent();
 
     void ajouterLigne_data();
@@ -268,6 +72,8 @@ private slots:
     void supprimerSansSelection();
     void destructionNEcritRien();
 
+    void lignesEcarteesAnnoncees_data();
+    void lignesEcarteesAnnoncees();
     void enregistrer_data();
     void enregistrer();
     void enregistrerChampsSpeciaux();
@@ -278,6 +84,7 @@ private slots:
     void enregistrerAucune();
     void enregistrerEchecEcriture();
     void enregistrerFichierIllisible();
+    void enregistrerFichierTropGrand();
     void enregistrerEchecPuisFusion();
 
     void fusionner_data();
@@ -290,61 +97,32 @@ private slots:
     void fusionnerDansLuiMeme();
     void fusionnerFichierIllisible();
     void fusionnerEchecEcriture();
-    void fusionnerNeRechargePasLesAdministrations();
+    void fusionnerRechargeLesAdministrations();
 
 private:
-    void EcrireBases();
-
-    std::unique_ptr<RepertoireTemporaire> mpRepertoire;
-    FonctionNotification mpNotifierAvant = nullptr;
-    FonctionChoisirFichiers mpChoisirAvant = nullptr;
+    BancEditeur mBanc;
+    RepertoireTemporaire* mpRepertoire = nullptr;
 };
 
 void TestGuibdd::initTestCase()
 {
-    mpRepertoire = std::make_unique<RepertoireTemporaire>();
-    fs::copy(fs::path(TALMOR_DONNEES) / "images", fs::path(mpRepertoire->Chemin()) / "images",
-             fs::copy_options::recursive);
-    mpNotifierAvant = Notifier;
-    Notifier = &EnregistrerNotification;
-    mpChoisirAvant = ChoisirFichiers;
-    ChoisirFichiers = &RepondreAuDialogue;
+    mBanc.Installer();
+    mpRepertoire = &mBanc.Repertoire();
 }
 
 void TestGuibdd::init()
 {
-    std::error_code ec;
-    fs::remove_all(fs::path(mpRepertoire->Chemin()) / "BDD", ec);
-    fs::remove_all(fs::path(mpRepertoire->Chemin()) / "autres", ec);
-    fs::create_directory(fs::path(mpRepertoire->Chemin()) / "BDD");
-    EcrireBases();
-    gvNotifications.clear();
-    gsReponse.clear();
-    gnDialogues = 0;
-    gpParentDialogue = nullptr;
-    gsFiltreDialogue.clear();
+    mBanc.Preparer();
 }
 
 void TestGuibdd::cleanup()
 {
-    DetruireAdministrations();
+    mBanc.Terminer();
 }
 
 void TestGuibdd::cleanupTestCase()
 {
-    Notifier = mpNotifierAvant;
-    ChoisirFichiers = mpChoisirAvant;
-    mpRepertoire.reset();
-}
-
-void TestGuibdd::EcrireBases()
-{
-    mpRepertoire->EcrireLignes(gFichiers[Pouvoirs], gPouvoirs);
-    mpRepertoire->EcrireLignes(gFichiers[Talents], gTalents);
-    mpRepertoire->EcrireLignes(gFichiers[Superieurs], gSuperieurs);
-    mpRepertoire->EcrireLignes(gFichiers[SuperieursGen], gSuperieursGen);
-    mpRepertoire->EcrireLignes(gFichiers[TypesGen], gTypesGen);
-    mpRepertoire->EcrireLignes(gFichiers[Dossiers], gDossiers);
+    mBanc.Desinstaller();
 }
 
 void TestGuibdd::fenetre()
@@ -406,7 +184,8 @@ void TestGuibdd::ordreDesWidgets()
         if (pEnfant->isWidgetType())
             noms << pEnfant->objectName();
     QCOMPARE(noms, QStringList({"ButtonAjouterLigne", "ButtonSupprimerLigne", "tableBDD", "comboBoxBDD",
-                                "ButtonEnregistrer", "BoutonFusionner"}));
+                                "ButtonEnregistrer", "BoutonFusionner", "labelFiltre", "lineEditFiltre", "labelCamp",
+                                "comboBoxCamp", "labelEtat"}));
 }
 
 void TestGuibdd::listeDesBases()
@@ -459,6 +238,7 @@ void TestGuibdd::changementDeLangue()
     QCOMPARE(ListeDesBases(editeur)->count(), 7);
     QCOMPARE(ListeDesBases(editeur)->currentIndex(), int(Talents));
     QCOMPARE(LignesDeLaTable(editeur).size(), 3);
+    QVERIFY(!editeur.findChild<QLabel*>("labelEtat")->text().isEmpty());
 }
 
 void TestGuibdd::afficherBase_data()
@@ -534,7 +314,7 @@ void TestGuibdd::afficherAucune()
     QVERIFY(!pModele || pModele->rowCount() == 0);
 }
 
-void TestGuibdd::changerDeBasePerdLesEditions()
+void TestGuibdd::changerDeBaseAbandonneLesEditions()
 {
     const std::string sAvant = mpRepertoire->LireFichier(gFichiers[Superieurs]);
     GUIAdministration administration;
@@ -543,7 +323,10 @@ void TestGuibdd::changerDeBasePerdLesEditions()
     Cliquer(editeur, "ButtonAjouterLigne");
     QCOMPARE(LignesDeLaTable(editeur).size(), 4);
 
+    // Edits are given up only when the user says so.
+    gvReponses = {QMessageBox::Discard};
     ListeDesBases(editeur)->setCurrentIndex(Talents);
+    QCOMPARE(gvQuestions.size(), std::size_t(1));
     QCOMPARE(Entetes(editeur).size(), 7);
     ListeDesBases(editeur)->setCurrentIndex(Superieurs);
     QCOMPARE(LignesDeLaTable(editeur), VersListe({"Clothilde;Ange", "Barnabé;Demon", "Odin;Viking"}));
@@ -571,13 +354,17 @@ void TestGuibdd::ajouterLigne_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("colonnes");
+    // A text the last column accepts.
+    QTest::addColumn<QString>("fin");
+    // The rows of another field count in the file.
+    QTest::addColumn<QStringList>("ecartees");
 
-    QTest::newRow("Pouvoirs") << int(Pouvoirs) << 9;
-    QTest::newRow("Talents") << int(Talents) << 7;
-    QTest::newRow("Superieurs") << int(Superieurs) << 2;
-    QTest::newRow("SuperieursGen") << int(SuperieursGen) << 7;
-    QTest::newRow("TypesGen") << int(TypesGen) << 7;
-    QTest::newRow("Dossiers") << int(Dossiers) << 18;
+    QTest::newRow("Pouvoirs") << int(Pouvoirs) << 9 << "fin" << QStringList({"Ligne courte;1;2"});
+    QTest::newRow("Talents") << int(Talents) << 7 << "fin" << QStringList({"Six champs;Force;Primaire;;;"});
+    QTest::newRow("Superieurs") << int(Superieurs) << 2 << "Demon" << QStringList({"Trois;champs;ici"});
+    QTest::newRow("SuperieursGen") << int(SuperieursGen) << 7 << "3" << QStringList({"Huit;a;b;c;d;e;f;g"});
+    QTest::newRow("TypesGen") << int(TypesGen) << 7 << "fin" << QStringList({"Court;Demon"});
+    QTest::newRow("Dossiers") << int(Dossiers) << 18 << "fin" << VersListe({gDossiers[1]});
 }
 
 void TestGuibdd::ajouterLigne()
@@ -654,6 +441,51 @@ void TestGuibdd::destructionNEcritRien()
     QCOMPARE(mpRepertoire->LireFichier(gFichiers[Talents]), sAvant);
 }
 
+void TestGuibdd::lignesEcarteesAnnoncees_data()
+{
+    QTest::addColumn<int>("index");
+    // Rows written in place of the fixture's; empty: the fixture.
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QString>("etat");
+
+    QTest::newRow("Pouvoirs") << int(Pouvoirs) << QStringList()
+                              << QString::fromUtf8("1 ligne de BDD/Pouvoirs.dat n'a pas les 9 champs de la base : elle "
+                                                   "n'est pas affichée et sera conservée telle quelle à "
+                                                   "l'enregistrement.");
+    QTest::newRow("Dossiers") << int(Dossiers) << QStringList()
+                              << QString::fromUtf8("1 ligne de BDD/Dossiers.dat n'a pas les 18 champs de la base : "
+                                                   "elle n'est pas affichée et sera conservée telle quelle à "
+                                                   "l'enregistrement.");
+    QTest::newRow("Superieurs, deux") << int(Superieurs) << QStringList({"Thor", "Odin;Viking", "a;b;c"})
+                                      << QString::fromUtf8("2 lignes de BDD/Superieurs.dat n'ont pas les 2 champs de "
+                                                           "la base : elles ne sont pas affichées et seront "
+                                                           "conservées telles quelles à l'enregistrement.");
+    QTest::newRow("Talents, aucune") << int(Talents) << QStringList({"Chant;Presence;Primaire;;;;"}) << QString();
+    QTest::newRow("Aucune") << int(Aucune) << QStringList() << QString();
+}
+
+// Told on the status line while the database is shown, without a box.
+void TestGuibdd::lignesEcarteesAnnoncees()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, lignes);
+    QFETCH(QString, etat);
+
+    if (!lignes.isEmpty())
+    {
+        std::vector<std::string> vLignes;
+        for (const QString& sLigne : lignes)
+            vLignes.push_back(sLigne.toStdString());
+        mpRepertoire->EcrireLignes(gFichiers[index], vLignes);
+    }
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(TypesGen);
+    ListeDesBases(editeur)->setCurrentIndex(index);
+    QCOMPARE(editeur.findChild<QLabel*>("labelEtat")->text(), etat);
+    QVERIFY(gvNotifications.empty());
+}
+
 void TestGuibdd::enregistrer_data()
 {
     ajouterLigne_data();
@@ -663,6 +495,8 @@ void TestGuibdd::enregistrer()
 {
     QFETCH(int, index);
     QFETCH(int, colonnes);
+    QFETCH(QString, fin);
+    QFETCH(QStringList, ecartees);
 
     GUIAdministration administration;
     guibdd editeur(&administration);
@@ -674,16 +508,17 @@ void TestGuibdd::enregistrer()
     // An edit, a new row, a deleted row.
     QVERIFY(pModele->setData(pModele->index(0, 0), QString::fromUtf8("Renommé")));
     Cliquer(editeur, "ButtonAjouterLigne");
-    QVERIFY(pModele->setData(pModele->index(pModele->rowCount() - 1, colonnes - 1), "fin"));
+    QVERIFY(pModele->setData(pModele->index(pModele->rowCount() - 1, colonnes - 1), fin));
     pTable->setCurrentIndex(pModele->index(1, 0));
     Cliquer(editeur, "ButtonSupprimerLigne");
     const QStringList table = LignesDeLaTable(editeur);
 
     Cliquer(editeur, "ButtonEnregistrer");
 
-    // The file holds exactly the table: the rows of another field count are gone.
-    QCOMPARE(LignesDuFichier(gFichiers[index]), table);
-    QCOMPARE(table.last(), QStringLiteral("Nouveau") + QString(colonnes - 1, QLatin1Char(';')) + "fin");
+    // The file holds the table, then the rows of another field count as they
+    // were read: none is lost.
+    QCOMPARE(LignesDuFichier(gFichiers[index]), table + ecartees);
+    QCOMPARE(table.last(), QStringLiteral("Nouveau") + QString(colonnes - 1, QLatin1Char(';')) + fin);
     QVERIFY(table.first().startsWith(QString::fromUtf8("Renommé;")));
     // The table is left as it was.
     QCOMPARE(LignesDeLaTable(editeur), table);
@@ -702,7 +537,9 @@ void TestGuibdd::enregistrerChampsSpeciaux()
     Cliquer(editeur, "ButtonEnregistrer");
 
     vorlance::BDDParser parser(gFichiers[Dossiers]);
-    QCOMPARE(parser.GetValidLineCount(), 2u);
+    // The two dossiers shown, then the row of 17 fields kept as it was.
+    QCOMPARE(parser.GetValidLineCount(), 3u);
+    QCOMPARE(parser.GetLineValues(2).size(), std::size_t(17));
     std::vector<std::string> champs = parser.GetLineValues(0);
     QCOMPARE(champs.size(), std::size_t(18));
     QCOMPARE(QString::fromStdString(champs[0]), QString::fromUtf8("Zoé"));
@@ -728,7 +565,7 @@ void TestGuibdd::enregistrerRechargeLesAdministrations()
     QAbstractItemModel* pModele = Table(editeur)->model();
     Cliquer(editeur, "ButtonAjouterLigne");
     const int nLigne = pModele->rowCount() - 1;
-    const QStringList champs({"Griffes", "2", "", "2", "0", "", "Demon", "Combat", ""});
+    const QStringList champs({"Griffes", "2", "", "2", "0", "", "Demon", "Mental", ""});
     for (int nColonne = 0; nColonne < champs.size(); ++nColonne)
         pModele->setData(pModele->index(nLigne, nColonne), champs[nColonne]);
     Cliquer(editeur, "ButtonEnregistrer");
@@ -871,8 +708,7 @@ void TestGuibdd::enregistrerEchecEcriture()
     QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&editeur));
     QCOMPARE(gvNotifications[0].sTitre, QString("Impossible d'enregistrer."));
     QCOMPARE(gvNotifications[0].sTexte,
-             QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Pouvoirs.dat : "
-                               "Impossible d'enregistrer BDD/Pouvoirs.dat : ") +
+             QString("Impossible d'enregistrer BDD/Pouvoirs.dat : ") +
                  QString::fromStdString(vorlance::BDDParser::DescriptionErreur(ENOTDIR)));
     // Not reported as saved: no reload (the catalogue would now be empty),
     // and the edits stay in the table for another try.
@@ -883,7 +719,7 @@ void TestGuibdd::enregistrerEchecEcriture()
     fs::rename(fs::path(mpRepertoire->Chemin()) / "BDD.garde", bdd);
     Cliquer(editeur, "ButtonEnregistrer");
     QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(LignesDuFichier(gFichiers[Pouvoirs]), table);
+    QCOMPARE(LignesDuFichier(gFichiers[Pouvoirs]), table + QStringList({"Ligne courte;1;2"}));
 }
 
 void TestGuibdd::enregistrerFichierIllisible()
@@ -904,10 +740,39 @@ void TestGuibdd::enregistrerFichierIllisible()
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTitre, QString("Impossible d'enregistrer."));
     QCOMPARE(gvNotifications[0].sTexte,
-             QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Talents.dat : "
-                               "Impossible de lire BDD/Talents.dat : ") +
+             QString("Impossible de lire BDD/Talents.dat : ") +
                  QString::fromStdString(vorlance::BDDParser::DescriptionErreur(EISDIR)));
     QCOMPARE(mpRepertoire->LireFichier(std::string(gFichiers[Talents]) + "/garde"), std::string("x"));
+}
+
+// The system refuses the bytes (a file-size limit, as a full disk would): the
+// message names the database file and the system's reason, never the
+// temporary file written first.
+void TestGuibdd::enregistrerFichierTropGrand()
+{
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Pouvoirs);
+    Cliquer(editeur, "ButtonAjouterLigne");
+    const std::string sAvant = mpRepertoire->LireFichier(gFichiers[Pouvoirs]);
+
+    rlimit avant{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    rlimit limite = avant;
+    limite.rlim_cur = 32;
+    void (*pAncienGestionnaire)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    Cliquer(editeur, "ButtonEnregistrer");
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, pAncienGestionnaire);
+
+    QCOMPARE(gvNotifications.size(), std::size_t(1));
+    QCOMPARE(gvNotifications[0].sTitre, QString("Impossible d'enregistrer."));
+    QCOMPARE(gvNotifications[0].sTexte, QString("Impossible d'enregistrer BDD/Pouvoirs.dat : ") +
+                                            QString::fromStdString(vorlance::BDDParser::DescriptionErreur(EFBIG)));
+    QVERIFY(!gvNotifications[0].sTexte.contains(".tmp"));
+    QCOMPARE(mpRepertoire->LireFichier(gFichiers[Pouvoirs]), sAvant);
+    QVERIFY(editeur.ModificationsNonEnregistrees());
 }
 
 void TestGuibdd::enregistrerEchecPuisFusion()
@@ -930,9 +795,11 @@ void TestGuibdd::enregistrerEchecPuisFusion()
 
     // The failed save left the file as it was, and so are the rows a merge
     // compares with: Barnabé is still there.
+    gvReponses = {QMessageBox::Discard};
     Cliquer(editeur, "BoutonFusionner");
     QCOMPARE(gvNotifications.size(), std::size_t(2));
-    QCOMPARE(gvNotifications[1].sTexte, QString("0 Suprieurs ont ete ajoute a la base de donnees."));
+    QCOMPARE(gvNotifications[1].sTexte, QString::fromUtf8("0 Suprieurs ont ete ajoute a la base de donnees.\n"
+                                                          "1 ligne déjà présente : « Barnabé »."));
     QCOMPARE(LignesDuFichier(gFichiers[Superieurs]), VersListe(gSuperieurs));
 }
 
@@ -950,8 +817,8 @@ void TestGuibdd::fusionner_data()
                "Feu follet;2;;2;0;;Ange;Combat;",        // same name, other faction
                "Griffes;2;;2;1;;Demon;Combat;",          // new
                "Griffes;3;;3;1;;Demon;Combat;PP:2",      // same new key again: added too
-               "Court;1",                                // no faction column: skipped
-               "Huit champs;1;;1;0;;Demon;Combat",       // holds the key: added as read
+               "Court;1",                                // another field count: skipped
+               "Huit champs;1;;1;0;;Demon;Combat",       // the same
                "Lumière aveuglante;3;;3;0;;Ange;Autre;", // present
            })
         << VersListe({
@@ -962,26 +829,30 @@ void TestGuibdd::fusionner_data()
                "Feu follet;2;;2;0;;Ange;Combat;",
                "Griffes;2;;2;1;;Demon;Combat;",
                "Griffes;3;;3;1;;Demon;Combat;PP:2",
-               "Huit champs;1;;1;0;;Demon;Combat",
            })
-        << "4 Pouvoirs ont ete ajoute a la base de donnees.";
+        << QString::fromUtf8("3 Pouvoirs ont ete ajoute a la base de donnees.\n"
+                             "2 lignes déjà présentes : « Feu follet », « Lumière aveuglante ».\n"
+                             "2 lignes écartées, qui n'ont pas les 9 champs de la base : « Court », « Huit champs ».");
     QTest::newRow("Talents: rien de nouveau")
         << int(Talents) << VersListe({"Arme;Force;Secondaire;;;;", "Séduction;Presence;Primaire;;;;invariable"})
-        << VersListe(gTalents) << "0 Talents ont ete ajoute a la base de donnees.";
+        << VersListe(gTalents)
+        << QString::fromUtf8("0 Talents ont ete ajoute a la base de donnees.\n"
+                             "2 lignes déjà présentes : « Arme », « Séduction ».");
     QTest::newRow("Talents: par le nom")
         << int(Talents) << VersListe({"Chant;Presence;Primaire;;;;", "Arme;Force;Secondaire;;;;", "arme;x;y;;;;"})
         << (VersListe(gTalents) << "Chant;Presence;Primaire;;;;" << "arme;x;y;;;;")
-        << "2 Talents ont ete ajoute a la base de donnees.";
+        << QString::fromUtf8("2 Talents ont ete ajoute a la base de donnees.\n1 ligne déjà présente : « Arme ».");
     QTest::newRow("Superieurs: nom et camp")
         << int(Superieurs) << VersListe({"Barnabé;Demon", "Barnabé;Ange", "Thor;Viking", "Odin;Viking"})
         << (VersListe(gSuperieurs) << QString::fromUtf8("Barnabé;Ange") << "Thor;Viking")
-        << "2 Suprieurs ont ete ajoute a la base de donnees.";
+        << QString::fromUtf8("2 Suprieurs ont ete ajoute a la base de donnees.\n"
+                             "2 lignes déjà présentes : « Barnabé », « Odin ».");
     QTest::newRow("Dossiers: nom et camp")
         << int(Dossiers)
         << VersListe({"Zoé;1;1;1;Demon;0;;0;4;4;4;4;4;4;0;Talents:;Pouvoirs:;autre",
                       "Zoé;1;1;1;Ange;0;;0;4;4;4;4;4;4;0;Talents:;Pouvoirs:;autre"})
         << (VersListe(gDossiers) << QString::fromUtf8("Zoé;1;1;1;Ange;0;;0;4;4;4;4;4;4;0;Talents:;Pouvoirs:;autre"))
-        << "1 Dossiers ont ete ajoute a la base de donnees.";
+        << QString::fromUtf8("1 Dossiers ont ete ajoute a la base de donnees.\n1 ligne déjà présente : « Zoé ».");
 }
 
 void TestGuibdd::fusionner()
@@ -1000,8 +871,10 @@ void TestGuibdd::fusionner()
     GUIAdministration administration;
     guibdd editeur(&administration);
     ListeDesBases(editeur)->setCurrentIndex(index);
-    // Edits not saved are lost: the merge works on the file.
+    // The merge works on the file: the table's edits are given up when the
+    // user says so.
     Cliquer(editeur, "ButtonAjouterLigne");
+    gvReponses = {QMessageBox::Discard};
 
     Cliquer(editeur, "BoutonFusionner");
 
@@ -1125,12 +998,21 @@ void TestGuibdd::fusionnerDansLuiMeme_data()
     QTest::addColumn<bool>("absolu");
     QTest::addColumn<QString>("texte");
 
-    QTest::newRow("Pouvoirs, chemin absolu") << int(Pouvoirs) << true
-                                             << "0 Pouvoirs ont ete ajoute a la base de donnees.";
-    QTest::newRow("Pouvoirs, chemin relatif") << int(Pouvoirs) << false
-                                              << "0 Pouvoirs ont ete ajoute a la base de donnees.";
-    QTest::newRow("Superieurs") << int(Superieurs) << true << "0 Suprieurs ont ete ajoute a la base de donnees.";
-    QTest::newRow("Dossiers") << int(Dossiers) << true << "0 Dossiers ont ete ajoute a la base de donnees.";
+    const QString sPouvoirs = QString::fromUtf8(
+        "0 Pouvoirs ont ete ajoute a la base de donnees.\n"
+        "3 lignes déjà présentes : « Lumière aveuglante », « Feu follet », « Sans camp ».\n"
+        "1 ligne écartée, qui n'a pas les 9 champs de la base : « Ligne courte ».");
+    QTest::newRow("Pouvoirs, chemin absolu") << int(Pouvoirs) << true << sPouvoirs;
+    QTest::newRow("Pouvoirs, chemin relatif") << int(Pouvoirs) << false << sPouvoirs;
+    QTest::newRow("Superieurs") << int(Superieurs) << true
+                                << QString::fromUtf8("0 Suprieurs ont ete ajoute a la base de donnees.\n"
+                                                     "3 lignes déjà présentes : « Clothilde », « Barnabé », « Odin ».\n"
+                                                     "1 ligne écartée, qui n'a pas les 2 champs de la base : « Trois ».");
+    QTest::newRow("Dossiers") << int(Dossiers) << true
+                              << QString::fromUtf8("0 Dossiers ont ete ajoute a la base de donnees.\n"
+                                                   "2 lignes déjà présentes : « Zoé », « Anselme ».\n"
+                                                   "1 ligne écartée, qui n'a pas les 18 champs de la base : "
+                                                   "« Dix-sept ».");
 }
 
 void TestGuibdd::fusionnerDansLuiMeme()
@@ -1185,13 +1067,13 @@ void TestGuibdd::fusionnerEchecEcriture()
     const fs::path bdd = fs::path(mpRepertoire->Chemin()) / "BDD";
     fs::rename(bdd, fs::path(mpRepertoire->Chemin()) / "BDD.garde");
     mpRepertoire->EcrireFichier("BDD", "pas un dossier");
+    gvReponses = {QMessageBox::Discard};
     Cliquer(editeur, "BoutonFusionner");
 
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTitre, gsTitreRefus);
     QCOMPARE(gvNotifications[0].sTexte,
-             QString::fromUtf8("Impossible d'enregistrer la base de donnees dans BDD/Superieurs.dat : "
-                               "Impossible d'enregistrer BDD/Superieurs.dat : ") +
+             QString("Impossible d'enregistrer BDD/Superieurs.dat : ") +
                  QString::fromStdString(vorlance::BDDParser::DescriptionErreur(ENOTDIR)));
     QCOMPARE(LignesDeLaTable(editeur), table);
 
@@ -1199,14 +1081,16 @@ void TestGuibdd::fusionnerEchecEcriture()
     // the failed one was kept.
     fs::remove(bdd);
     fs::rename(fs::path(mpRepertoire->Chemin()) / "BDD.garde", bdd);
+    gvReponses = {QMessageBox::Discard};
     Cliquer(editeur, "BoutonFusionner");
     QCOMPARE(gvNotifications.size(), std::size_t(2));
     QCOMPARE(gvNotifications[1].sTitre, gsTitreFusion);
-    QCOMPARE(gvNotifications[1].sTexte, QString("1 Suprieurs ont ete ajoute a la base de donnees."));
+    QCOMPARE(gvNotifications[1].sTexte, QString::fromUtf8("1 Suprieurs ont ete ajoute a la base de donnees.\n"
+                                                          "1 ligne déjà présente : « Barnabé »."));
     QCOMPARE(LignesDuFichier(gFichiers[Superieurs]), VersListe(gSuperieurs) << "Thor;Viking");
 }
 
-void TestGuibdd::fusionnerNeRechargePasLesAdministrations()
+void TestGuibdd::fusionnerRechargeLesAdministrations()
 {
     vorlance::IAdministration* pDemon = vorlance::AdministrationDemon::GetInstance();
     mpRepertoire->EcrireLignes("autres/autre.dat", {"Griffes;2;;2;1;;Demon;Combat;"});
@@ -1219,9 +1103,7 @@ void TestGuibdd::fusionnerNeRechargePasLesAdministrations()
 
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTexte, QString("1 Pouvoirs ont ete ajoute a la base de donnees."));
-    QVERIFY(!pDemon->GetPouvoirs().count("Griffes"));
-    // The next save does.
-    Cliquer(editeur, "ButtonEnregistrer");
+    // Offered at once, as after "Enregistrer".
     QVERIFY(pDemon->GetPouvoirs().count("Griffes"));
 }
 

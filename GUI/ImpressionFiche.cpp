@@ -1,0 +1,271 @@
+#include "GUI/ImpressionFiche.h"
+
+#include "GUI/DialogueFichier.h"
+#include "GUI/FicheImprimable.h"
+#include "GUI/FicheImprimableHtml.h"
+#include "GUI/Notification.h"
+#include "recordfiles/BDDParser.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+const char* const TITRE_NOTIFICATION = "Notification de l'Administration";
+// The condensed face of the window: long talent names stay on one line.
+const char* const POLICE = "DejaVu Sans Condensed";
+
+// Margins of the sheet, and the height kept at the foot of each page for
+// its number, in millimetres.
+const qreal MARGE_MM = 12.0;
+const qreal PIED_MM = 7.0;
+
+// Ligatures are left out of the sheet ("ff", "fi" stay two letters): a PDF
+// reader then finds "Griffes" when searching for it, and copies it whole. Qt
+// shapes text without ligatures as soon as letters are spaced at all; a
+// spacing below 1/64 of a pixel counts as none.
+const qreal ESPACEMENT = 0.1;
+
+// The sheet's font.
+QFont Police(qreal rPoints)
+{
+    QFont police(QString::fromLatin1(POLICE));
+    police.setPointSizeF(rPoints);
+    police.setLetterSpacing(QFont::AbsoluteSpacing, ESPACEMENT);
+    return police;
+}
+
+// Every text of the document is spaced, whatever font its style gives it.
+void SansLigatures(QTextDocument& document)
+{
+    QTextCursor curseur(&document);
+    curseur.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    format.setFontLetterSpacing(ESPACEMENT);
+    curseur.mergeCharFormat(format);
+}
+
+void PreparerA4(QPagedPaintDevice& support)
+{
+    support.setPageSize(QPageSize(QPageSize::A4));
+    support.setPageOrientation(QPageLayout::Portrait);
+    support.setPageMargins(QMarginsF(MARGE_MM, MARGE_MM, MARGE_MM, MARGE_MM), QPageLayout::Millimeter);
+}
+
+QString ErreurFiche(const QString& sRaison)
+{
+    return QStringLiteral("Impossible d'enregistrer la fiche : ") + sRaison;
+}
+
+QString RaisonSysteme(int nErreur)
+{
+    // A PDF is far bigger than a record file: a size limit is met here first.
+    if (nErreur == EFBIG)
+        return QStringLiteral("fichier trop volumineux");
+    return QString::fromStdString(vorlance::BDDParser::DescriptionErreur(nErreur));
+}
+
+bool EcrireTout(int nFichier, const QByteArray& contenu)
+{
+    const char* p = contenu.constData();
+    qsizetype nReste = contenu.size();
+    while (nReste > 0)
+    {
+        const ssize_t n = ::write(nFichier, p, static_cast<std::size_t>(nReste));
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        nReste -= n;
+    }
+    return true;
+}
+
+// Writes the bytes to a temporary file beside sFichier, then renames it over
+// sFichier: a reader never sees half a PDF, a failure leaves no file behind.
+// Returns 0, or the system's error number.
+int EcrireParRemplacement(const std::string& sFichier, const QByteArray& contenu)
+{
+    const std::string::size_type nBarre = sFichier.find_last_of('/');
+    const std::string sDossier =
+        nBarre == std::string::npos ? std::string(".") : (nBarre == 0 ? std::string("/") : sFichier.substr(0, nBarre));
+    std::string sModele = sDossier + "/.talmor-fiche-XXXXXX";
+    std::vector<char> vModele(sModele.begin(), sModele.end());
+    vModele.push_back('\0');
+
+    const int nFichier = ::mkstemp(vModele.data());
+    if (nFichier < 0)
+        return errno;
+    const std::string sTemporaire(vModele.data());
+
+    // mkstemp gives 0600; a sheet is an ordinary document, readable as any
+    // file the user makes.
+    const mode_t nMasque = ::umask(0);
+    ::umask(nMasque);
+    int nErreur = 0;
+    if (::fchmod(nFichier, 0666 & ~nMasque) != 0 || !EcrireTout(nFichier, contenu) || ::fsync(nFichier) != 0)
+        nErreur = errno;
+    if (::close(nFichier) != 0 && nErreur == 0)
+        nErreur = errno;
+    if (nErreur == 0 && ::rename(sTemporaire.c_str(), sFichier.c_str()) != 0)
+        nErreur = errno;
+    if (nErreur != 0)
+        ::unlink(sTemporaire.c_str());
+    return nErreur;
+}
+
+
+} // namespace
+
+FonctionChoisirSortieFiche ChoisirSortieFiche = &ChoisirSortieFicheParMenu;
+FonctionImprimerAvecApercu ImprimerAvecApercu = &ImprimerAvecApercuParFenetre;
+
+bool DessinerFiche(const FicheImprimable& fiche, QPagedPaintDevice& support)
+{
+    QPainter peintre;
+    if (!peintre.begin(&support))
+        return false;
+
+    // Laid out for the device itself, so that what is measured is what is drawn.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&support);
+    document.setDefaultFont(Police(9));
+    document.setDocumentMargin(0);
+    document.setHtml(HtmlFiche(fiche));
+    SansLigatures(document);
+
+    const qreal rLargeur = support.width();
+    const qreal rPied = PIED_MM / 25.4 * support.logicalDpiY();
+    const qreal rHauteur = support.height() - rPied;
+    document.setPageSize(QSizeF(rLargeur, rHauteur));
+
+    const int nPages = document.pageCount();
+    for (int nPage = 0; nPage < nPages; ++nPage)
+    {
+        if (nPage > 0 && !support.newPage())
+            return false;
+        peintre.save();
+        peintre.translate(0, -nPage * rHauteur);
+        QAbstractTextDocumentLayout::PaintContext contexte;
+        contexte.clip = QRectF(0, nPage * rHauteur, rLargeur, rHauteur);
+        contexte.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&peintre, contexte);
+        peintre.restore();
+
+        peintre.setPen(Qt::black);
+        peintre.setFont(Police(7));
+        peintre.drawText(QRectF(0, rHauteur, rLargeur, rPied), Qt::AlignRight | Qt::AlignBottom,
+                         QStringLiteral("%1 — page %2 sur %3").arg(fiche.sNom).arg(nPage + 1).arg(nPages));
+    }
+    return peintre.end();
+}
+
+QString EnregistrerFichePdf(const FicheImprimable& fiche, const QString& sChemin)
+{
+    QByteArray pdf;
+    {
+        QBuffer tampon(&pdf);
+        tampon.open(QIODevice::WriteOnly);
+        QPdfWriter ecrivain(&tampon);
+        PreparerA4(ecrivain);
+        ecrivain.setTitle(fiche.sNom);
+        ecrivain.setCreator(QStringLiteral("Talmor"));
+        if (!DessinerFiche(fiche, ecrivain))
+            return ErreurFiche(QStringLiteral("la fiche n'a pas pu être mise en page"));
+    }
+    const int nErreur = EcrireParRemplacement(QFile::encodeName(sChemin).toStdString(), pdf);
+    return nErreur == 0 ? QString() : ErreurFiche(RaisonSysteme(nErreur));
+}
+
+SortieFiche ChoisirSortieFicheParMenu(QWidget* pParent)
+{
+    QMenu menu(pParent);
+    const QAction* pPdf = menu.addAction(QStringLiteral("Fichier PDF…"));
+    const QAction* pImprimante = menu.addAction(QStringLiteral("Imprimante…"));
+    QPoint position = QCursor::pos();
+    if (pParent && !pParent->rect().contains(pParent->mapFromGlobal(position)))
+        position = pParent->mapToGlobal(pParent->rect().center());
+    const QAction* pChoix = menu.exec(position);
+    if (pChoix == pPdf)
+        return SortieFiche::Pdf;
+    if (pChoix == pImprimante)
+        return SortieFiche::Imprimante;
+    return SortieFiche::Aucune;
+}
+
+QString ImprimerAvecApercuParFenetre(QWidget* pParent, const std::function<void(QPrinter&)>& dessiner)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    PreparerA4(imprimante);
+    QPrintPreviewDialog apercu(&imprimante, pParent);
+    apercu.setWindowTitle(QStringLiteral("Aperçu de la fiche"));
+    QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested,
+                     [&dessiner](QPrinter* pImprimante) { dessiner(*pImprimante); });
+    // The preview is accepted once its print button has printed the sheet.
+    if (apercu.exec() != QDialog::Accepted)
+        return QString();
+    if (imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty())
+        return QDir::toNativeSeparators(imprimante.outputFileName());
+    return imprimante.printerName();
+}
+
+QString ImprimerFiche(QWidget* pParent, vorlance::IAdministration& administration, vorlance::IDossier& dossier)
+{
+    const SortieFiche sortie = ChoisirSortieFiche(pParent);
+    if (sortie == SortieFiche::Aucune)
+        return QString();
+    const FicheImprimable fiche = ContenuFiche(administration, dossier);
+
+    if (sortie == SortieFiche::Imprimante)
+    {
+        const QString sDestination =
+            ImprimerAvecApercu(pParent, [&fiche](QPrinter& imprimante) { DessinerFiche(fiche, imprimante); });
+        return sDestination.isEmpty() ? QString() : QStringLiteral("Fiche imprimée : ") + sDestination;
+    }
+
+    // A name holding "/" would propose a file in another folder.
+    QString sNomPropose = fiche.sNom;
+    sNomPropose.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (sNomPropose.isEmpty())
+        sNomPropose = QStringLiteral("fiche");
+    QString sChemin = ChoisirFichierAEnregistrer(pParent, QStringLiteral("PDF (*.pdf)"), sNomPropose + QStringLiteral(".pdf"));
+    if (sChemin.isEmpty())
+        return QString();
+    sChemin = AvecSuffixe(sChemin, QStringLiteral("pdf"));
+    const QString sErreur = EnregistrerFichePdf(fiche, sChemin);
+    if (!sErreur.isEmpty())
+    {
+        Notifier(pParent, QString::fromUtf8(TITRE_NOTIFICATION), sErreur);
+        return QString();
+    }
+    return QStringLiteral("Fiche imprimée : ") + QDir::toNativeSeparators(sChemin);
+}

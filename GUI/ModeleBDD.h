@@ -1,0 +1,71 @@
+#ifndef TALMOR_MODELEBDD_H
+#define TALMOR_MODELEBDD_H
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// The rows of one database file as the editor shows them: the fields are kept
+// as the file's bytes and turned into text only when the table asks, so that
+// a file of tens of thousands of dossiers costs no object per cell.
+//
+// Every edit is checked against its column (ValidationBDD): a refused text
+// leaves the cell as it was and is announced by ValeurRefusee.
+//
+// The rows whose field count is not the database's are not records of it:
+// they are not shown, but kept as they were read and written back after the
+// shown rows, so that a save never loses them.
+class ModeleBDD : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    typedef std::vector<std::vector<std::string>> Lignes;
+
+    explicit ModeleBDD(QObject* pParent = nullptr);
+
+    // Shows the rows of database nBase (IndexBase) under its headers.
+    void Charger(int nBase, Lignes lignes);
+    // No database: no row, no column.
+    void Vider();
+
+    int GetBase() const;
+    // The rows shown, in the file's order.
+    const Lignes& GetLignes() const;
+    // The rows of another field count, as read.
+    const Lignes& GetLignesEcartees() const;
+    // What the file must hold: the rows shown, then the rows set aside.
+    Lignes LignesAEcrire() const;
+
+    // True after an edit, an added or a removed row, until the next Charger
+    // or MarquerEnregistre.
+    bool EstModifie() const;
+    void MarquerEnregistre();
+
+    // Appends a row "Nouveau" followed by empty cells; returns its index.
+    int AjouterLigne();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int nRole = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& valeur, int nRole = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int nSection, Qt::Orientation orientation, int nRole = Qt::DisplayRole) const override;
+    bool removeRows(int nLigne, int nNombre, const QModelIndex& parent = QModelIndex()) override;
+
+signals:
+    // A cell edit was refused; sMessage names the row, the column and what
+    // it expects.
+    void ValeurRefusee(const QString& sMessage);
+
+private:
+    int mnBase;
+    std::vector<QString> mvEntetes;
+    Lignes mvLignes;
+    Lignes mvLignesEcartees;
+    bool mbModifie;
+};
+
+#endif
