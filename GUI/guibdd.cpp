@@ -11,12 +11,6 @@
 #include "GUI/ImageDeFond.h"
 #include "GUI/ModeleBDD.h"
 #include "GUI/Notification.h"
-#include "administration/AdministrationAnge.h"
-#include "administration/AdministrationDemon.h"
-#include "administration/AdministrationGrec.h"
-#include "administration/AdministrationMonstre.h"
-#include "administration/AdministrationPsi.h"
-#include "administration/AdministrationViking.h"
 #include "administration/IAdministration.h"
 #include "recordfiles/BDDParser.h"
 #include "recordfiles/StringTools.h"
@@ -460,18 +454,15 @@ bool guibdd::ConfirmerEcritureDossiers()
 
 void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdministration*>& vOuvertes)
 {
-    // The catalogues follow the file; an administration not opened yet is
-    // created now, with all its loading. After the dossier file, the
-    // administrations opened before read their dossiers again: their next
-    // "Enregistrer les dossiers" must not write the old ones back.
+    // The catalogues of the opened administrations follow the file; one not
+    // opened yet reads them when it is (opening it here would read all its
+    // dossiers for nothing). After the dossier file, the administrations
+    // opened before read their dossiers again: their next "Enregistrer les
+    // dossiers" must not write the old ones back.
     ExecuterAvecNotification(this, QStringLiteral("Erreur"), [&]() {
         CurseurOccupe curseur;
-        vorlance::AdministrationDemon::GetInstance()->ChargerBDD();
-        vorlance::AdministrationAnge::GetInstance()->ChargerBDD();
-        vorlance::AdministrationViking::GetInstance()->ChargerBDD();
-        vorlance::AdministrationGrec::GetInstance()->ChargerBDD();
-        vorlance::AdministrationPsi::GetInstance()->ChargerBDD();
-        vorlance::AdministrationMonstre::GetInstance()->ChargerBDD();
+        for (vorlance::IAdministration* pAdministration : AdministrationsExistantes())
+            pAdministration->ChargerBDD();
         if (bDossiers)
             for (vorlance::IAdministration* pAdministration : vOuvertes)
                 pAdministration->RechargerDossiers();

@@ -30,9 +30,12 @@ QMessageBox::StandardButton Repondre(QWidget*, const QString&, const QString&, Q
                                      QMessageBox::StandardButton boutonParDefaut)
 {
     ++gnQuestions;
-    // Deleting is confirmed; a question about saving leaves the disk alone.
+    // Deleting is confirmed, and so is writing a database; a question about
+    // saving before leaving leaves the disk alone.
     if (boutons.testFlag(QMessageBox::Yes))
         return QMessageBox::Yes;
+    if (boutons.testFlag(QMessageBox::Ok))
+        return QMessageBox::Ok;
     if (boutons.testFlag(QMessageBox::Discard))
         return QMessageBox::Discard;
     return boutonParDefaut;

@@ -78,6 +78,7 @@ private slots:
     void enregistrer();
     void enregistrerChampsSpeciaux();
     void enregistrerRechargeLesAdministrations();
+    void enregistrerNOuvrePasLesAutresCamps();
     void enregistrerRafraichitLaFenetre();
     void enregistrerChargeChaqueAdministration_data();
     void enregistrerChargeChaqueAdministration();
@@ -580,6 +581,28 @@ void TestGuibdd::enregistrerRechargeLesAdministrations()
     QVERIFY(gvNotifications.empty());
 }
 
+void TestGuibdd::enregistrerNOuvrePasLesAutresCamps()
+{
+    // Opening a faction reads all its dossiers: a save of a catalogue must not
+    // open the factions nobody opened. They read the new catalogue when they
+    // are opened.
+    vorlance::IAdministration* pDemon = vorlance::AdministrationDemon::GetInstance();
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Pouvoirs);
+    QAbstractItemModel* pModele = Table(editeur)->model();
+    Cliquer(editeur, "ButtonAjouterLigne");
+    const QStringList champs({"Aile de lumière", "2", "", "2", "0", "", "Ange", "Mental", ""});
+    for (int nColonne = 0; nColonne < champs.size(); ++nColonne)
+        pModele->setData(pModele->index(pModele->rowCount() - 1, nColonne), champs[nColonne]);
+    Cliquer(editeur, "ButtonEnregistrer");
+
+    QCOMPARE(AdministrationsExistantes(), std::vector<vorlance::IAdministration*>({pDemon}));
+    QVERIFY(!pDemon->GetPouvoirs().count("Aile de lumière"));
+    QVERIFY(vorlance::AdministrationAnge::GetInstance()->GetPouvoirs().count("Aile de lumière"));
+    QVERIFY(gvNotifications.empty());
+}
+
 void TestGuibdd::enregistrerRafraichitLaFenetre()
 {
     GUIAdministration administration;
@@ -601,8 +624,8 @@ void TestGuibdd::enregistrerRafraichitLaFenetre()
     QVERIFY(gvNotifications.empty());
 }
 
-// Every kind follows the saved catalogue: one not created yet is created then,
-// with the new file; one already open is reloaded; the window, refilled
+// Every kind follows the saved catalogue: one not created yet reads the new
+// file when it is opened; one already open is reloaded; the window, refilled
 // after all of them, lists what its administration now offers.
 void TestGuibdd::enregistrerChargeChaqueAdministration_data()
 {
@@ -651,10 +674,9 @@ void TestGuibdd::enregistrerChargeChaqueAdministration()
         pModele->setData(pModele->index(nLigne, nColonne), champs[nColonne]);
     Cliquer(editeur, "ButtonEnregistrer");
     QVERIFY(gvNotifications.empty());
+    // The save opened no other faction.
+    QCOMPARE(AdministrationsExistantes().size(), std::size_t(pOuverte ? 1 : 0));
 
-    // The file as it was: an administration created from now on would not
-    // offer the power.
-    mpRepertoire->EcrireLignes(gFichiers[Pouvoirs], gPouvoirs);
     QStringList offrent;
     for (const Genre& genre : Genres())
     {
