@@ -331,9 +331,16 @@ void ScenarioFenetres::MesurerEditeur(ChooseAdmin& choix)
     mTableau.AjouterRapport(mnDossiers, "éditeur : \"Enregistrer\" (anges seuls ouverts)", fMs, PLANCHER_FICHIER,
                             PiloteFenetres::Mediane(vPlancher), BORNE_EDITEUR, mbJuger);
 
+    // The six factions opened (outside the timing) before each run.
     vPlancher.clear();
     fMs = Repeter(
         [&](unsigned) {
+            AdministrationDemon::GetInstance();
+            AdministrationPsi::GetInstance();
+            AdministrationViking::GetInstance();
+            AdministrationGrec::GetInstance();
+            AdministrationMonstre::GetInstance();
+            Verifier(AdministrationsExistantes().size() == 6, "les six administrations ne sont pas ouvertes");
             const double fDuree = PiloteFenetres::MesurerMs([&]() { pEnregistrer->click(); });
             AucuneNotification("editeur, Enregistrer");
             return fDuree;
