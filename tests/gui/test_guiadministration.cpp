@@ -12,6 +12,7 @@
 #include "administration/AdministrationViking.h"
 #include "administration/IAdministration.h"
 #include "common/RepertoireTemporaire.h"
+#include "gui/OutilsFenetre.h"
 #include "model/Dossier.h"
 #include "model/ICaracteristique.h"
 #include "model/IDossier.h"
@@ -453,6 +454,7 @@ void TestGUIAdministration::init()
     gvReponseDialogue.clear();
     gvFiltresDemandes.clear();
     gpParentDialogue = nullptr;
+    RemplacerBoites();
     Notifier = &EnregistrerNotification;
     ChoisirFichiers = &RepondreDialogue;
 }
@@ -460,6 +462,7 @@ void TestGUIAdministration::init()
 void TestGUIAdministration::cleanup()
 {
     DetruireAdministrations();
+    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
     Notifier = &NotifierParBoite;
     ChoisirFichiers = &ChoisirFichiersParFenetre;
     mpRepertoire.reset();
@@ -704,7 +707,8 @@ void TestGUIAdministration::bornes()
     const QSignalBlocker bloqueur(pBoite);
     QCOMPARE(pBoite->minimum(), minimum);
     QCOMPARE(pBoite->maximum(), maximum);
-    QVERIFY(pBoite->keyboardTracking());
+    // A typed value is applied once, on Enter or when the box loses focus.
+    QVERIFY(!pBoite->keyboardTracking());
     pBoite->setValue(maximum + 1);
     QCOMPARE(pBoite->value(), maximum);
     pBoite->setValue(minimum - 1);
@@ -723,7 +727,7 @@ void TestGUIAdministration::caracteristiquesDeDepart()
         QCOMPARE(pBoite->maximum(), 100.0);
         QCOMPARE(pBoite->singleStep(), 0.5);
         QCOMPARE(pBoite->value(), 2.0);
-        QVERIFY(pBoite->keyboardTracking());
+        QVERIFY(!pBoite->keyboardTracking());
     }
 }
 
@@ -1051,14 +1055,14 @@ void TestGUIAdministration::creerDossier()
         QCOMPARE(fenetre.GetDossierCourant(), &Dossier("Zoe"));
         return;
     }
-    // Shown at once, with the superior picked; the list shows its first name.
+    // Shown at once, with the superior picked; the list shows it too.
     vorlance::IDossier* pNouveau = Ange()->GetDossier(nom.toUtf8().toStdString());
     QVERIFY(pNouveau);
     QCOMPARE(fenetre.GetDossierCourant(), pNouveau);
     QCOMPARE(pNouveau->GetSuperieur(), std::string("Michel"));
     QCOMPARE(W<QLabel>(fenetre, "labelSuperieurActif")->text(), QString("Michel"));
     QCOMPARE(W<QSpinBox>(fenetre, "SpinBoxPA")->value(), 100);
-    QCOMPARE(W<QComboBox>(fenetre, "comboBoxDossiers")->currentText(), QString("Adam"));
+    QCOMPARE(W<QComboBox>(fenetre, "comboBoxDossiers")->currentText(), nom);
     // The details now follow the new dossier's superior: Aile is cheaper for Michel.
     W<QComboBox>(fenetre, "comboBoxListePouvoirs")->setCurrentText("Aile");
     QCOMPARE(W<QLabel>(fenetre, "labelCoutEnPAValue")->text(), QString("1"));
@@ -1070,6 +1074,7 @@ void TestGUIAdministration::supprimerDossierCourant()
     fenetre.SetAdministration(Ange());
     Ouvrir(fenetre, "Zoe");
     W<QComboBox>(fenetre, "comboBoxDossiers")->setCurrentText("Zoe");
+    Reponses().push_back(QMessageBox::Yes);
     W<QPushButton>(fenetre, "ButtonSupprimerDossier")->click();
 
     QVERIFY(!Ange()->GetDossier("Zoe"));
@@ -1100,6 +1105,7 @@ void TestGUIAdministration::supprimerAutreDossier()
     fenetre.SetAdministration(Ange());
     Ouvrir(fenetre, "Zoe");
     W<QComboBox>(fenetre, "comboBoxDossiers")->setCurrentText("Adam");
+    Reponses().push_back(QMessageBox::Yes);
     W<QPushButton>(fenetre, "ButtonSupprimerDossier")->click();
 
     QVERIFY(!Ange()->GetDossier("Adam"));
@@ -1131,6 +1137,7 @@ void TestGUIAdministration::supprimerRefuse()
     fs::create_directory(fs::path(mpRepertoire->Chemin()) / "BDD/Dossiers.dat");
 
     W<QComboBox>(fenetre, "comboBoxDossiers")->setCurrentText("Zoe");
+    Reponses().push_back(QMessageBox::Yes);
     W<QPushButton>(fenetre, "ButtonSupprimerDossier")->click();
 
     QCOMPARE(gvNotifications.size(), std::size_t(1));
@@ -1189,7 +1196,8 @@ void TestGUIAdministration::changerPA()
     QCOMPARE(Rang("Zoe", "Force"), 8u);
 }
 
-// PA beyond the box's range show as its bound; one step moves them by one.
+// PA beyond the box's range show as its bound; a step from there leaves the
+// PA at the value the box then shows.
 void TestGUIAdministration::changerPAHorsBornes()
 {
     GUIAdministration fenetre;
@@ -1199,7 +1207,7 @@ void TestGUIAdministration::changerPAHorsBornes()
     QSpinBox* pBoite = W<QSpinBox>(fenetre, "SpinBoxPA");
     QCOMPARE(pBoite->value(), 5000);
     pBoite->stepDown();
-    QCOMPARE(Dossier("Zoe").GetPA(), 5999);
+    QCOMPARE(Dossier("Zoe").GetPA(), 4999);
 }
 
 void TestGUIAdministration::changerGrade_data()
@@ -1291,6 +1299,8 @@ void TestGUIAdministration::erreursInconnues()
     W<QLineEdit>(fenetre, "lineEditNouveauNom")->setText("Nouveau");
     espion.msPanne = panne.toStdString();
 
+    if (panne == "SupprimerDossier")
+        Reponses().push_back(QMessageBox::Yes);
     QAbstractSpinBox* pBoite = fenetre.findChild<QAbstractSpinBox*>(widget);
     if (pBoite)
         pBoite->stepUp();
@@ -1315,7 +1325,7 @@ void TestGUIAdministration::changementDeLangue()
     Ouvrir(fenetre, "Zoe");
     QEvent evenement(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&fenetre, &evenement);
-    QCOMPARE(fenetre.windowTitle(), QString("Administration - Gestion des dossiers"));
+    QCOMPARE(fenetre.windowTitle(), U("Administration - Gestion des dossiers — Ange — Zoe"));
     QCOMPARE(W<QLabel>(fenetre, "labelSuperieurActif")->text(), QString("Gabriel"));
     QCOMPARE(W<QLabel>(fenetre, "labelPuissanceValue")->text(), QString("24"));
     QCOMPARE(W<QLabel>(fenetre, "labelMSValue")->text(), QString("28"));
@@ -1523,16 +1533,20 @@ void TestGUIAdministration::caracteristiqueHorsBornes_data()
     QTest::addColumn<Appels>("appels");
     QTest::addColumn<unsigned>("force");
     QTest::addColumn<int>("pa");
+    QTest::addColumn<double>("affiche");
 
     // Zoe: Force stored at 250 half-points (shown 100.0), Foi 2.0, 20 PA.
-    QTest::newRow("une autre boite") << "doubleSpinBoxFoi" << "2.5"
-                                     << Appels{"AugmenterCaracteristique Foi 1"} << 250u << 18;
+    // Another box never moves Force; Force's own box moves it to the value
+    // it shows, measured from the stored 250.
+    QTest::newRow("une autre boite") << "doubleSpinBoxFoi" << "2.5" << Appels{"AugmenterCaracteristique Foi 1"}
+                                     << 250u << 18 << 100.0;
     QTest::newRow("une autre boite, refus") << "doubleSpinBoxFoi" << "9.0"
-                                            << Appels{"AugmenterCaracteristique Foi 14"} << 250u << 20;
+                                            << Appels{"AugmenterCaracteristique Foi 14"} << 250u << 20 << 100.0;
     QTest::newRow("sa boite, un pas vers le bas") << "doubleSpinBoxForce" << "bas"
-                                                  << Appels{"DiminuerCaracteristique Force 1"} << 249u << 22;
+                                                  << Appels{"DiminuerCaracteristique Force 51"} << 199u << 122
+                                                  << 99.5;
     QTest::newRow("sa boite, valeur tapee") << "doubleSpinBoxForce" << "99.0"
-                                            << Appels{"DiminuerCaracteristique Force 2"} << 248u << 24;
+                                            << Appels{"DiminuerCaracteristique Force 52"} << 198u << 124 << 99.0;
 }
 
 void TestGUIAdministration::caracteristiqueHorsBornes()
@@ -1542,6 +1556,7 @@ void TestGUIAdministration::caracteristiqueHorsBornes()
     QFETCH(Appels, appels);
     QFETCH(unsigned, force);
     QFETCH(int, pa);
+    QFETCH(double, affiche);
 
     AdministrationEspion espion(*Ange());
     GUIAdministration fenetre;
@@ -1559,7 +1574,7 @@ void TestGUIAdministration::caracteristiqueHorsBornes()
         pBoite->setValue(geste.toDouble());
     QCOMPARE(espion.Regles(), appels);
     QCOMPARE(Rang("Zoe", "Force"), force);
-    QCOMPARE(pForce->value(), 100.0);
+    QCOMPARE(pForce->value(), affiche);
     QCOMPARE(Dossier("Zoe").GetPA(), pa);
     QCOMPARE(W<QSpinBox>(fenetre, "SpinBoxPA")->value(), pa);
 }
@@ -1599,16 +1614,16 @@ void TestGUIAdministration::changerPP()
     QCOMPARE(Dossier("Cyrus").GetPA(), 30 - (affiche - 6));
 }
 
-// PP beyond the box's maximum show as 5000; a change of the box moves them
-// from there.
+// PP beyond the box's maximum show as 5000; a change of the box takes them
+// to the value it then shows, measured from the stored PP.
 void TestGUIAdministration::changerPPHorsBornes_data()
 {
     QTest::addColumn<QString>("geste");
     QTest::addColumn<Appels>("appels");
     QTest::addColumn<int>("pp");
 
-    QTest::newRow("un pas vers le bas") << "bas" << Appels{"DiminuerPP 1"} << 5999;
-    QTest::newRow("valeur tapee") << "4000" << Appels{"DiminuerPP 1000"} << 5000;
+    QTest::newRow("un pas vers le bas") << "bas" << Appels{"DiminuerPP 1001"} << 4999;
+    QTest::newRow("valeur tapee") << "4000" << Appels{"DiminuerPP 2000"} << 4000;
 }
 
 void TestGUIAdministration::changerPPHorsBornes()
@@ -1634,7 +1649,7 @@ void TestGUIAdministration::changerPPHorsBornes()
         pBoite->setValue(geste.toInt());
     QCOMPARE(espion.Regles(), appels);
     QCOMPARE(static_cast<int>(Dossier("Cyrus").GetPersonnage()->GetPP()), pp);
-    QCOMPARE(pBoite->value(), 5000);
+    QCOMPARE(pBoite->value(), pp);
     // One PA back for each PP.
     QCOMPARE(Dossier("Cyrus").GetPA(), 30 + 6000 - pp);
 }
@@ -2293,14 +2308,18 @@ void TestGUIAdministration::exporter()
     fenetre.SetAdministration(Ange());
     Ouvrir(fenetre, "Zoe");
     const std::string sFichier = mpRepertoire->Chemin() + "/fiche zoé";
-    gvReponseDialogue = QStringList({QString::fromStdString(sFichier), "autre.txt"});
+    CheminChoisi() = QString::fromStdString(sFichier);
     W<QPushButton>(fenetre, "pushButton")->click();
 
-    QCOMPARE(gvFiltresDemandes, QStringList({"Text files (*.txt)"}));
-    QCOMPARE(gpParentDialogue, static_cast<QWidget*>(&fenetre));
+    // A save dialog, proposing the dossier's name.
+    QCOMPARE(DialoguesEnregistrement().size(), std::size_t(1));
+    QCOMPARE(DialoguesEnregistrement()[0].sFiltre, QString("Text files (*.txt)"));
+    QCOMPARE(DialoguesEnregistrement()[0].sNomPropose, QString("Zoe.txt"));
+    QCOMPARE(DialoguesEnregistrement()[0].pParent, static_cast<QWidget*>(&fenetre));
+    QVERIFY(gvFiltresDemandes.isEmpty());
     QVERIFY(gvNotifications.empty());
-    // The first file picked; the sheet adds ".txt" itself.
-    QVERIFY(!mpRepertoire->Existe("autre.txt"));
+    // ".txt" added to a name typed without a suffix.
+    QCOMPARE(W<QLabel>(fenetre, "labelStatut")->text(), U("Fiche exportée : ") + QString::fromStdString(sFichier) + ".txt");
     const std::string sFiche = mpRepertoire->LireFichier("fiche zoé.txt");
     QVERIFY(sFiche.rfind("Fiche de Personnage TALMOR Version 2.0\n\n", 0) == 0);
     QVERIFY(sFiche.find("FORCE: 4 AGILITE: 3 PERCEPTION: 2\n") != std::string::npos);
@@ -2313,27 +2332,27 @@ void TestGUIAdministration::exporter()
 void TestGUIAdministration::exporterAnnule_data()
 {
     QTest::addColumn<bool>("dossier");
-    QTest::addColumn<QStringList>("reponse");
+    QTest::addColumn<QString>("reponse");
     QTest::addColumn<int>("dialogues");
 
-    QTest::newRow("sans dossier") << false << QStringList({"fiche.txt"}) << 0;
-    QTest::newRow("annule") << true << QStringList() << 1;
-    QTest::newRow("nom vide") << true << QStringList({""}) << 1;
+    QTest::newRow("sans dossier") << false << QString("fiche.txt") << 0;
+    QTest::newRow("annule") << true << QString() << 1;
 }
 
 void TestGUIAdministration::exporterAnnule()
 {
     QFETCH(bool, dossier);
-    QFETCH(QStringList, reponse);
+    QFETCH(QString, reponse);
     QFETCH(int, dialogues);
 
     GUIAdministration fenetre;
     fenetre.SetAdministration(Ange());
     if (dossier)
         Ouvrir(fenetre, "Zoe");
-    gvReponseDialogue = reponse;
+    CheminChoisi() = reponse;
     W<QPushButton>(fenetre, "pushButton")->click();
-    QCOMPARE(gvFiltresDemandes.size(), dialogues);
+    QCOMPARE(static_cast<int>(DialoguesEnregistrement().size()), dialogues);
+    QVERIFY(W<QLabel>(fenetre, "labelStatut")->text().isEmpty());
     QVERIFY(gvNotifications.empty());
     QVERIFY(!mpRepertoire->Existe("fiche.txt"));
     QVERIFY(!mpRepertoire->Existe(".txt"));
@@ -2344,11 +2363,13 @@ void TestGUIAdministration::exporterEchec()
     GUIAdministration fenetre;
     fenetre.SetAdministration(Ange());
     Ouvrir(fenetre, "Zoe");
-    gvReponseDialogue = QStringList({QString::fromStdString(mpRepertoire->Chemin() + "/absent/fiche.txt")});
+    CheminChoisi() = QString::fromStdString(mpRepertoire->Chemin() + "/absent/fiche.txt");
     W<QPushButton>(fenetre, "pushButton")->click();
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTitre, TITRE);
     QCOMPARE(gvNotifications[0].sTexte, QString("Impossible de sauvegarder la fiche"));
+    // Nothing was exported: the status line does not say so.
+    QVERIFY(W<QLabel>(fenetre, "labelStatut")->text().isEmpty());
 }
 
 // A sheet export that fails with something other than a std::exception.
@@ -2358,7 +2379,7 @@ void TestGUIAdministration::exporterErreurInconnue()
     fenetre.SetAdministration(Ange());
     DossierEnPanne dossier(*Dossier("Zoe").GetPersonnage());
     fenetre.AfficherDossier(&dossier);
-    gvReponseDialogue = QStringList({QString::fromStdString(mpRepertoire->Chemin() + "/fiche")});
+    CheminChoisi() = QString::fromStdString(mpRepertoire->Chemin() + "/fiche");
     W<QPushButton>(fenetre, "pushButton")->click();
     fenetre.AfficherDossier(nullptr);
 
