@@ -172,6 +172,8 @@ GUIAdministration::~GUIAdministration()
 void GUIAdministration::SetAdministration(vorlance::IAdministration* pAdministration)
 {
     mpAdministration = pAdministration;
+    // The dossier shown before belongs to the faction left: none is shown.
+    mpDossierCourant = nullptr;
     InitialiserFenetre();
     AfficherDossier(nullptr);
     AfficherStatut(QString());
