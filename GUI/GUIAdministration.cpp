@@ -526,12 +526,24 @@ void GUIAdministration::ChangeCaracteristique()
     QDoubleSpinBox* pTouchee = qobject_cast<QDoubleSpinBox*>(sender());
     AppliquerRegle([this, pTouchee]() {
         for (const auto& entree : mmCaracteristiques)
-            if (!pTouchee || entree.second == pTouchee)
+            if (pTouchee ? entree.second == pTouchee : BoiteModifiee(entree.first, *entree.second))
                 AppliquerCaracteristique(entree.first, entree.second);
         RetenirRaisonRefus();
         if (mpDossierCourant)
             RetirerPouvoirsHorsCondition();
     });
+}
+
+bool GUIAdministration::BoiteModifiee(const std::string& sNom, const QDoubleSpinBox& boite) const
+{
+    if (!mpDossierCourant)
+        return false;
+    const vorlance::ICaracteristique* pCaracteristique =
+        mpDossierCourant->GetPersonnage()->ChercherCaracteristique(sNom);
+    if (!pCaracteristique)
+        return false;
+    // What the redraw wrote: the stored value, held within the box's range.
+    return boite.value() != qBound(boite.minimum(), pCaracteristique->GetRang() * 0.5, boite.maximum());
 }
 
 void GUIAdministration::AppliquerCaracteristique(const std::string& sNom, QDoubleSpinBox* pBoite)

@@ -98,7 +98,11 @@ private:
     std::string NomDossier() const;
     void AfficherDetailsTalent(const std::string& sNom);
     void AfficherDetailsPouvoir(const std::string& sNom);
-    // Raises or lowers one characteristic to the value its box shows.
+    // Whether a characteristic's box shows something else than the redraw
+    // wrote into it (used when no box says it was touched).
+    bool BoiteModifiee(const std::string& sNom, const QDoubleSpinBox& boite) const;
+    // Raises or lowers one characteristic to the value its box shows,
+    // measured from the stored value.
     void AppliquerCaracteristique(const std::string& sNom, QDoubleSpinBox* pBoite);
     // Empties both tables and gives them back their headers and widths.
     void PreparerTables();

@@ -52,6 +52,7 @@ private slots:
     void valeurAuDelaDesBornes_data();
     void valeurAuDelaDesBornes();
     void paTape();
+    void sansBoiteDesignee();
     void lectureSeule_data();
     void lectureSeule();
 
@@ -244,6 +245,27 @@ void TestFenetreSaisie::paTape()
     QCOMPARE(DossierAnge("Zoe").GetPA(), 20);
     QTest::keyClick(pPA, Qt::Key_Enter);
     QCOMPARE(DossierAnge("Zoe").GetPA(), 25);
+}
+
+// Called with no box as sender: only a box showing something else than the
+// redraw wrote moves its characteristic; Force, beyond its box's range,
+// stays where it is.
+void TestFenetreSaisie::sansBoiteDesignee()
+{
+    AdministrationEspion espion(*Ange());
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(&espion);
+    DossierAnge("Zoe").GetPersonnage()->GetCaracteristique("Force")->SetRang(250);
+    OuvrirDossier(fenetre, "Zoe");
+    QDoubleSpinBox* pFoi = Element<QDoubleSpinBox>(fenetre, "doubleSpinBoxFoi");
+    {
+        const QSignalBlocker bloqueur(pFoi);
+        pFoi->setValue(2.5);
+    }
+    espion.mvAppels.clear();
+    fenetre.ChangeCaracteristique();
+    QCOMPARE(espion.Regles(), Appels({"AugmenterCaracteristique Foi 1"}));
+    QCOMPARE(DossierAnge("Zoe").GetPersonnage()->ChercherCaracteristique("Force")->GetRang(), 250u);
 }
 
 // Nothing can be bought there: the box only shows, and says why.
