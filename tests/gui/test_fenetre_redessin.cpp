@@ -4,6 +4,7 @@
 
 #include "GUI/Administrations.h"
 #include "GUI/GUIAdministration.h"
+#include "administration/AdministrationGrec.h"
 #include "gui/AdministrationEspion.h"
 #include "gui/BasesFenetre.h"
 #include "model/IPersonnage.h"
@@ -68,6 +69,7 @@ private slots:
     void sansDossier_data();
     void sansDossier();
     void gardesPAEtGrade();
+    void gardeGradeAutomatique();
 
 private:
     std::unique_ptr<RepertoireTemporaire> mpRepertoire;
@@ -287,6 +289,24 @@ void TestFenetreRedessin::gardesPAEtGrade()
     QCOMPARE(DossierAnge("Zoe").GetGrade(), 1);
     QCOMPARE(DossierAnge("Adam").GetGrade(), 0);
     QVERIFY(TextesNotifies().isEmpty());
+}
+
+// A Greek grade follows the PA spent once a rule sets it; the grade read
+// from the file stays until then. Showing the dossier writes the grade box,
+// which must not set the grade again.
+void TestFenetreRedessin::gardeGradeAutomatique()
+{
+    mpRepertoire->EcrireLignes("BDD/Superieurs.dat", {"Zeus;Grec"});
+    mpRepertoire->EcrireLignes("BDD/Dossiers.dat", {"Ajax;20;0;0;Grec;3;Zeus;3;4;4;4;4;4;4;5;Talents:;Pouvoirs:;"});
+    vorlance::IAdministration* pGrec = vorlance::AdministrationGrec::GetInstance();
+    QCOMPARE(pGrec->GetDossier("Ajax")->GetGrade(), 3);
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(pGrec);
+    OuvrirDossier(fenetre, "Ajax");
+    fenetre.AfficherDossier(pGrec->GetDossier("Ajax"));
+    QCOMPARE(pGrec->GetDossier("Ajax")->GetGrade(), 3);
+    QCOMPARE(Element<QSpinBox>(fenetre, "spinBoxGrade")->value(), 3);
+    QVERIFY(!pGrec->ModificationsNonEnregistrees());
 }
 
 QTEST_MAIN(TestFenetreRedessin)
