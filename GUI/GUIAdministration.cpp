@@ -130,7 +130,8 @@ GUIAdministration::GUIAdministration()
       mpModelePouvoirs(nullptr),
       mpModeleTalents(nullptr),
       mbRafraichissement(false),
-      mpDossierDesTables(nullptr)
+      mpDossierDesTables(nullptr),
+      mbModificationsVues(false)
 {
     // The characteristics tab is laid out for its own display font; where that
     // font is missing, the condensed face of the window keeps its labels whole.
@@ -174,6 +175,7 @@ void GUIAdministration::SetAdministration(vorlance::IAdministration* pAdministra
     mpAdministration = pAdministration;
     // The dossier shown before belongs to the faction left: none is shown.
     mpDossierCourant = nullptr;
+    mbModificationsVues = false;
     InitialiserFenetre();
     AfficherDossier(nullptr);
     AfficherStatut(QString());
@@ -356,6 +358,7 @@ void GUIAdministration::DossiersRecharges()
     // The old pointer must not be compared with the new dossiers: one of them
     // may have been made at the same address.
     mpDossierCourant = nullptr;
+    mbModificationsVues = false;
     vorlance::IDossier* pDossier =
         mpAdministration && !msNomDossierCourant.empty() ? mpAdministration->GetDossier(msNomDossierCourant) : nullptr;
     InitialiserFenetre();
@@ -505,6 +508,7 @@ void GUIAdministration::SaveBDDDossiers()
     });
     if (bEnregistre && mpAdministration)
     {
+        mbModificationsVues = false;
         std::size_t nDossiers = 0;
         for (const auto& entree : mpAdministration->GetDossiers())
             if (entree.second)
@@ -793,10 +797,8 @@ void GUIAdministration::UpdateNotesDossier()
     if (mbRafraichissement || !mpDossierCourant)
         return;
     mpDossierCourant->SetNotes(Octets(TexteNotes(*ui->TextEditNotes->document())));
-    // Asked once the title lacks its mark only: comparing every dossier at
-    // each keystroke would slow the typing in a large file.
-    if (!windowTitle().endsWith(QLatin1Char('*')))
-        MettreAJourTitre();
+    // The title marks the change.
+    MettreAJourTitre();
 }
 
 void GUIAdministration::ExporterPersonnage()
@@ -972,9 +974,13 @@ void GUIAdministration::AfficherStatut(const QString& sTexte)
 
 void GUIAdministration::MettreAJourTitre()
 {
+    // The administration compares every dossier with the file to know:
+    // once a change was seen it is not asked again at each redraw or
+    // keystroke, but only after a save or a reading of the file.
+    if (mpAdministration && !mbModificationsVues)
+        mbModificationsVues = mpAdministration->ModificationsNonEnregistrees();
     setWindowTitle(TitreAdministration(mpAdministration ? mpAdministration->GetNom() : std::string(),
-                                       msNomDossierCourant,
-                                       mpAdministration && mpAdministration->ModificationsNonEnregistrees()));
+                                       msNomDossierCourant, mbModificationsVues));
 }
 
 void GUIAdministration::BloquerSaisies()

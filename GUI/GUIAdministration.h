@@ -152,6 +152,9 @@ private:
     // The dossier the tables were last drawn from: their picked rows are
     // kept only while it stays shown. Never dereferenced.
     const vorlance::IDossier* mpDossierDesTables;
+    // The administration was seen holding changes not saved (the title's
+    // mark); cleared by a save and by a new reading of the dossiers.
+    bool mbModificationsVues;
     // Why the last rule applied stopped (the administration's reason, read
     // right after it).
     std::string msRaisonRefus;
