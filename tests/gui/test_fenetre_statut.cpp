@@ -247,6 +247,13 @@ void TestFenetreStatut::titre()
 
     OuvrirDossier(fenetre, "Zoe");
     QCOMPARE(fenetre.windowTitle(), U("Administration - Gestion des dossiers — Ange — Zoe *"));
+
+    // The dossiers read again from the file: nothing left unsaved.
+    Ange()->RechargerDossiers();
+    fenetre.DossiersRecharges();
+    QCOMPARE(fenetre.windowTitle(), U("Administration - Gestion des dossiers — Ange — Zoe"));
+    Element<QSpinBox>(fenetre, "SpinBoxPA")->stepUp();
+    QCOMPARE(fenetre.windowTitle(), U("Administration - Gestion des dossiers — Ange — Zoe *"));
 }
 
 // What the opening of the databases found is said once, after the faction
