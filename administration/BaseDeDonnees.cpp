@@ -172,6 +172,26 @@ std::string MessageEcriture(const BDDParser& parser)
     return sMessage;
 }
 
+// The talent and power fields the program writes for the dossier as it is.
+std::string ListeTalents(const IDossier& dossier)
+{
+    std::vector<std::pair<std::string, std::string>> vTalents;
+    for (const auto& entree : dossier.GetPersonnage()->GetTalents())
+        if (entree.second)
+            vTalents.emplace_back(entree.second->GetNom(),
+                                  std::to_string(entree.second->GetRang() - entree.second->GetRangBase()));
+    return EcrireListe("Talents:", vTalents, dossier.GetTalentsInconnus());
+}
+
+std::string ListePouvoirs(const IDossier& dossier)
+{
+    std::vector<std::pair<std::string, std::string>> vPouvoirs;
+    for (const auto& entree : dossier.GetPersonnage()->GetPouvoirs())
+        if (entree.second)
+            vPouvoirs.emplace_back(entree.second->GetNom(), std::to_string(entree.second->GetRang()));
+    return EcrireListe("Pouvoirs:", vPouvoirs, dossier.GetPouvoirsInconnus());
+}
+
 bool EstLigneDuDossier(const std::vector<std::string>& vChamps, const std::string& sNom, const std::string& sCamp)
 {
     return vChamps.size() > CHAMP_CAMP_DOSSIER && vChamps[0] == sNom
@@ -218,6 +238,12 @@ IDossier* LireDossier(const std::vector<std::string>& vChamps, bool bPsi, const 
     pDossier->SetGrade(static_cast<int>(nGrade));
     pDossier->SetSuperieur(vChamps[6]);
     pDossier->SetPersonnage(personnage);
+    ListesLues listes;
+    listes.sTalentsLus = vChamps[15];
+    listes.sTalentsEcrits = ListeTalents(*pDossier);
+    listes.sPouvoirsLus = vChamps[16];
+    listes.sPouvoirsEcrits = ListePouvoirs(*pDossier);
+    pDossier->SetListesLues(listes);
     LireNotes(vChamps[17], *pDossier);
     return pDossier.release();
 }
@@ -433,18 +459,12 @@ std::vector<std::string> ChampsDossier(IDossier& dossier, const std::string& sCa
     }
     v.push_back(std::to_string(personnage.GetPP()));
 
-    std::vector<std::pair<std::string, std::string>> vTalents;
-    for (const auto& entree : personnage.GetTalents())
-        if (entree.second)
-            vTalents.emplace_back(entree.second->GetNom(),
-                                  std::to_string(entree.second->GetRang() - entree.second->GetRangBase()));
-    v.push_back(EcrireListe("Talents:", vTalents, dossier.GetTalentsInconnus()));
-
-    std::vector<std::pair<std::string, std::string>> vPouvoirs;
-    for (const auto& entree : personnage.GetPouvoirs())
-        if (entree.second)
-            vPouvoirs.emplace_back(entree.second->GetNom(), std::to_string(entree.second->GetRang()));
-    v.push_back(EcrireListe("Pouvoirs:", vPouvoirs, dossier.GetPouvoirsInconnus()));
+    // A list the rules have not changed goes back as it was read.
+    const ListesLues& lues = dossier.GetListesLues();
+    const std::string sTalents = ListeTalents(dossier);
+    v.push_back(sTalents == lues.sTalentsEcrits ? lues.sTalentsLus : sTalents);
+    const std::string sPouvoirs = ListePouvoirs(dossier);
+    v.push_back(sPouvoirs == lues.sPouvoirsEcrits ? lues.sPouvoirsLus : sPouvoirs);
 
     v.push_back(EncoderNotes(dossier.GetNotes()));
     return v;

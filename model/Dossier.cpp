@@ -253,6 +253,16 @@ void Dossier::SetEntreesInconnues(const EntreesInconnues& vTalents, const Entree
     mvPouvoirsInconnus = vPouvoirs;
 }
 
+const ListesLues& Dossier::GetListesLues() const
+{
+    return mListesLues;
+}
+
+void Dossier::SetListesLues(const ListesLues& listes)
+{
+    mListesLues = listes;
+}
+
 long long Dossier::PAPourGrade() const
 {
     return SommeSaturee(PADepensesExactes(), mnPA);

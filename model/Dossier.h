@@ -45,6 +45,8 @@ public:
     const EntreesInconnues& GetTalentsInconnus() const override;
     const EntreesInconnues& GetPouvoirsInconnus() const override;
     void SetEntreesInconnues(const EntreesInconnues& vTalents, const EntreesInconnues& vPouvoirs) override;
+    const ListesLues& GetListesLues() const override;
+    void SetListesLues(const ListesLues& listes) override;
 
     // Grade from the PA spent plus the PA left, when the grade is automatic.
     virtual void MettreAJourGrade();
@@ -68,6 +70,7 @@ protected:
     std::string msNotes;
     EntreesInconnues mvTalentsInconnus;
     EntreesInconnues mvPouvoirsInconnus;
+    ListesLues mListesLues;
 };
 
 } // namespace vorlance

@@ -2,6 +2,7 @@
 #define VORLANCE_IDOSSIER_H
 
 #include "model/EntreeInconnue.h"
+#include "model/ListesLues.h"
 
 #include <string>
 
@@ -44,6 +45,10 @@ public:
     virtual const EntreesInconnues& GetTalentsInconnus() const = 0;
     virtual const EntreesInconnues& GetPouvoirsInconnus() const = 0;
     virtual void SetEntreesInconnues(const EntreesInconnues& vTalents, const EntreesInconnues& vPouvoirs) = 0;
+    // The list fields of the row the dossier was read from; empty for a
+    // dossier made by the program.
+    virtual const ListesLues& GetListesLues() const = 0;
+    virtual void SetListesLues(const ListesLues& listes) = 0;
 };
 
 } // namespace vorlance

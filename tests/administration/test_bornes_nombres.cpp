@@ -83,8 +83,14 @@ TEST_F(AdministrationTest, RangsPPGradeEtModificateurLusDansLeursBornes)
     EXPECT_EQ("0", vChamps[9]);
     EXPECT_EQ("0", vChamps[14]);
     EXPECT_EQ("1000", vChamps[5]);
-    EXPECT_EQ("Talents:Combat,0,Escalade,100000", vChamps[15]);
-    EXPECT_EQ("Pouvoirs:Lumiere,0,Vol,100000", vChamps[16]);
+    // Lists no rule changed go back as they were read (and read bounded).
+    EXPECT_EQ("Talents:Escalade,3000000000,Combat,-2", vChamps[15]);
+    EXPECT_EQ("Pouvoirs:Vol,99999999999,Lumiere,-7", vChamps[16]);
+    AdministrationAnge::GetInstance()->DiminuerTalent("Bob", 1, "Escalade");
+    AdministrationAnge::GetInstance()->DiminuerPouvoir("Bob", 1, "Vol");
+    AdministrationAnge::GetInstance()->SaveBDDDossiers();
+    EXPECT_EQ("Talents:Combat,0,Escalade,99999", LignesDossiers()[0][15]);
+    EXPECT_EQ("Pouvoirs:Lumiere,0,Vol,99999", LignesDossiers()[0][16]);
 }
 
 TEST(BornesCatalogue, CoutsDesPouvoirsLusDansLeursBornes)

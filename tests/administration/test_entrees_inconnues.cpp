@@ -146,20 +146,21 @@ TEST_F(AdministrationTest, EntreesInconnuesGardeesHorsDesRegles)
 
 TEST_F(AdministrationTest, EntreesInconnuesALeurPlaceParNom)
 {
-    // The known entries are written in name order; an unknown one keeps its
-    // place among them, and unknown ones out of order keep their order.
+    // Once the list changes (Chance acquired), the known entries are written
+    // in name order; an unknown one keeps its place among them, and unknown
+    // ones out of order keep their order.
     struct Cas
     {
         const char* sLue;
         const char* sEcrite;
     };
     const Cas vCas[] = {
-        {"Talents:Absent,1,Escalade,2", "Talents:Absent,1,Escalade,2"},
-        {"Talents:Escalade,2,Zut,0", "Talents:Escalade,2,Zut,0"},
-        {"Talents:Combat,1,Dague,4,Escalade,2", "Talents:Combat,1,Dague,4,Escalade,2"},
-        {"Talents:Zut,0,Absent,1", "Talents:Zut,0,Absent,1"},
-        {"Talents:Escalade,2,Combat,1,Dague,4", "Talents:Combat,1,Dague,4,Escalade,2"},
-        {"Talents:Dague,1,Dague,2", "Talents:Dague,1,Dague,2"},
+        {"Talents:Absent,1,Escalade,2", "Talents:Absent,1,Chance,0,Escalade,2"},
+        {"Talents:Escalade,2,Zut,0", "Talents:Chance,0,Escalade,2,Zut,0"},
+        {"Talents:Combat,1,Dague,4,Escalade,2", "Talents:Chance,0,Combat,1,Dague,4,Escalade,2"},
+        {"Talents:Zut,0,Absent,1", "Talents:Chance,0,Zut,0,Absent,1"},
+        {"Talents:Escalade,2,Combat,1,Dague,4", "Talents:Chance,0,Combat,1,Dague,4,Escalade,2"},
+        {"Talents:Dague,1,Dague,2", "Talents:Chance,0,Dague,1,Dague,2"},
     };
     for (const Cas& cas : vCas)
     {
@@ -168,9 +169,44 @@ TEST_F(AdministrationTest, EntreesInconnuesALeurPlaceParNom)
         ligne.sTalents = cas.sLue;
         EcrireDossiers({ligne});
         IAdministration& admin = *AdministrationAnge::GetInstance();
-        admin.GetDossier("Bob")->AugmenterPA(1);
+        admin.AjouterTalent("Bob", "Chance");
         admin.SaveBDDDossiers();
         EXPECT_EQ(cas.sEcrite, LignesDossiers()[0][15]);
+        DetruireAdministrations();
+    }
+}
+
+TEST_F(AdministrationTest, ListesInchangeesReecritesCommeLues)
+{
+    // Lists typed by hand, out of order, with a marker in other letters or
+    // damaged: while no rule changes the list, it goes back as it was read.
+    const char* const vTalents[] = {
+        "Talents:Escalade,2,Combat,1",
+        "talents:Combat,1",
+        "Talents:Escalade,1:2",
+        "Talents:Escalade,1,orphelin",
+        "Escalade,1",
+        "Talents:Escalade,2,Escalade,3",
+        "Talents:Escalade, 0002",
+    };
+    for (const char* sTalents : vTalents)
+    {
+        SCOPED_TRACE(sTalents);
+        LigneDossier ligne = Ligne("Bob");
+        ligne.sTalents = sTalents;
+        ligne.sPouvoirs = "POUVOIRS:Vol,3,Aura,1";
+        EcrireDossiers({ligne});
+        IAdministration& admin = *AdministrationAnge::GetInstance();
+        EXPECT_FALSE(admin.ModificationsNonEnregistrees());
+        admin.AugmenterCaracteristique("Bob", 1, "Force");
+        admin.SaveBDDDossiers();
+        EXPECT_EQ(sTalents, LignesDossiers()[0][15]);
+        EXPECT_EQ("POUVOIRS:Vol,3,Aura,1", LignesDossiers()[0][16]);
+
+        // A rule on the list: the program's own form.
+        admin.DiminuerPouvoir("Bob", 1, "Vol");
+        admin.SaveBDDDossiers();
+        EXPECT_EQ("Pouvoirs:Aura,1,Vol,2", LignesDossiers()[0][16]);
         DetruireAdministrations();
     }
 }
