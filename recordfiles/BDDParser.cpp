@@ -16,6 +16,9 @@ namespace
 {
 
 const char kEchappement = '\\';
+// UTF-8 byte-order mark: skipped at the very start of a file only.
+const char kMarqueOrdreOctets[] = "\xEF\xBB\xBF";
+const std::string::size_type kTailleMarque = 3;
 
 // Key of a row for the look-up index: each value prefixed by its length, so
 // that no field text can make two different rows share a key.
@@ -112,8 +115,8 @@ void BDDParser::Lire()
     std::string contenu = tampon.str();
 
     std::string::size_type debut = 0;
-    if (contenu.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        debut = 3;
+    if (contenu.compare(0, kTailleMarque, kMarqueOrdreOctets) == 0)
+        debut = kTailleMarque;
     while (debut < contenu.size())
     {
         std::string::size_type fin = contenu.find('\n', debut);
@@ -135,6 +138,10 @@ std::string BDDParser::EncoderLigne(const std::vector<std::string>& values)
     if (values.size() == 1 && values[0].empty())
         return "\\e";
     std::string ligne;
+    // A row starting with the bytes of a byte-order mark would lose them as
+    // the first row of a file: they are escaped wherever a row starts.
+    if (!values.empty() && values[0].compare(0, kTailleMarque, kMarqueOrdreOctets) == 0)
+        ligne += kEchappement;
     for (std::size_t i = 0; i < values.size(); ++i)
     {
         if (i > 0)
@@ -178,6 +185,16 @@ std::vector<std::string> BDDParser::DecoderLigne(const std::string& line)
         case 'n': champs.back() += '\n'; break;
         case 'r': champs.back() += '\r'; break;
         case 'e': break;
+        case '\xEF':
+            if (line.compare(i, kTailleMarque, kMarqueOrdreOctets) == 0)
+            {
+                champs.back() += kMarqueOrdreOctets;
+                i += kTailleMarque - 1;
+                break;
+            }
+            champs.back() += c;
+            champs.back() += suivant;
+            break;
         default:
             // Not one of ours (a file typed by hand): keep both characters.
             champs.back() += c;

@@ -15,9 +15,12 @@ namespace vorlance
 // breaks, carriage returns and the escape character "\" are escaped on write
 // ("\;", "\n", "\r", "\\") and unescaped on read, so no field can ever split
 // or lose a row. A row made of a single empty field is written "\e" so that
-// it is not taken for a blank line.
+// it is not taken for a blank line. A row whose first field starts with the
+// bytes of a UTF-8 byte-order mark (EF BB BF) gets a "\" before them, so
+// that the mark a reader skips at the start of a file is never one of ours.
 //
-// Reading is tolerant: CRLF line ends, a UTF-8 byte-order mark, blank lines
+// Reading is tolerant: CRLF line ends, a UTF-8 byte-order mark at the very
+// start of the file (and only there), blank lines
 // and a last line without a line end are accepted; a file that is missing or
 // cannot be read (or a directory in its place) reads as zero rows.
 //
