@@ -4,9 +4,11 @@
 #include "GUI/DialogueFichier.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/ImageDeFond.h"
+#include "GUI/ImpressionFiche.h"
 #include "GUI/ListeDossiers.h"
 #include "GUI/Notification.h"
 #include "GUI/QuestionsFenetre.h"
+#include "GUI/RaccourcisAdministration.h"
 #include "GUI/SaisiesEnLectureSeule.h"
 #include "GUI/StatutFenetre.h"
 #include "GUI/TextesCouts.h"
@@ -161,6 +163,8 @@ GUIAdministration::GUIAdministration()
     ui->tablePouvoirs->setModel(mpModelePouvoirs);
     ui->tableTalents->setModel(mpModeleTalents);
     PreparerTables();
+    connect(ui->pushButtonImprimer, &QPushButton::clicked, this, &GUIAdministration::ImprimerFichePersonnage);
+    InstallerRechercheEtRaccourcis(*this);
 }
 
 GUIAdministration::~GUIAdministration()
@@ -816,6 +820,16 @@ void GUIAdministration::ExporterPersonnage()
     });
     if (bExporte)
         AfficherStatut(StatutFicheExportee(sChemin));
+}
+
+void GUIAdministration::ImprimerFichePersonnage()
+{
+    if (!mpAdministration || !mpDossierCourant)
+        return;
+    // Errors are told in their box by ImprimerFiche itself.
+    const QString sStatut = ImprimerFiche(this, *mpAdministration, *mpDossierCourant);
+    if (!sStatut.isEmpty())
+        AfficherStatut(sStatut);
 }
 
 void GUIAdministration::ChangedNoLimit()

@@ -60,6 +60,9 @@ public:
     // Removes the powers of the current dossier whose condition no longer
     // holds, and tells the user which.
     void RetirerPouvoirsHorsCondition();
+    // The printable sheet of the dossier shown, as a PDF file or on paper
+    // (the button "Imprimer la fiche…", Ctrl+P).
+    void ImprimerFichePersonnage();
 
 public slots:
     void OpenDossier();

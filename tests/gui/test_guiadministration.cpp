@@ -519,8 +519,9 @@ void TestGUIAdministration::formulaire()
     QCOMPARE(pWidget->parentWidget()->objectName(), parent);
     QCOMPARE(QString(pWidget->metaObject()->className()), classe);
     QCOMPARE(pWidget->geometry(), geometrie);
+    // The '&' of an Alt+letter is not part of the text the user reads.
     if (QAbstractButton* pBouton = qobject_cast<QAbstractButton*>(pWidget))
-        QCOMPARE(pBouton->text(), texte);
+        QCOMPARE(QString(pBouton->text()).remove(QLatin1Char('&')), texte);
     if (QLabel* pLabel = qobject_cast<QLabel*>(pWidget))
         QCOMPARE(pLabel->text(), texte);
 }
@@ -751,7 +752,7 @@ void TestGUIAdministration::textesEntiers()
                            + pWidget->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, pWidget);
         }
         else if (QPushButton* pBouton = qobject_cast<QPushButton*>(pWidget))
-            sTexte = pBouton->text();
+            sTexte = QString(pBouton->text()).remove(QLatin1Char('&'));
         sTexte = sTexte.trimmed();
         if (sTexte.isEmpty())
             continue;
