@@ -14,6 +14,8 @@ paquets=(
     libbenchmark-dev
     fonts-dejavu-core     # a machine without any font would show no text
     fonts-dejavu-extra    # DejaVu Sans Condensed, the windows' font
+    clang                 # the fuzz targets (scripts/fuzz.sh) need clang and libFuzzer
+    libclang-rt-dev       # libFuzzer and the sanitizer runtimes of clang
 )
 
 manquants=()
