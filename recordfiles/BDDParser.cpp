@@ -438,6 +438,11 @@ bool BDDParser::Write()
         contenu += '\n';
     }
 
+    // The reader takes a byte-order mark at the very start of a file for the
+    // file's own: a first field that begins with one gets one more in front.
+    if (contenu.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        contenu.insert(0, "\xEF\xBB\xBF");
+
     const int nErreur = EcrireAtomiquement(msNomFichier, contenu);
     if (nErreur != 0)
     {

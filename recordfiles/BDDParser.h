@@ -17,7 +17,9 @@ namespace vorlance
 // or lose a row. A row made of a single empty field is written "\e" so that
 // it is not taken for a blank line.
 //
-// Reading is tolerant: CRLF line ends, a UTF-8 byte-order mark, blank lines
+// Reading is tolerant: CRLF line ends, a UTF-8 byte-order mark (at the very
+// start of the file only: when the first field of the file starts with one,
+// Write() puts one more in front so that the field comes back), blank lines
 // and a last line without a line end are accepted; a file that is missing or
 // cannot be read (or a directory in its place) reads as zero rows.
 //

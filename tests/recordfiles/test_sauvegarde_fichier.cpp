@@ -195,4 +195,28 @@ TEST_F(SauvegardeFichierTest, SansCopieDeSecoursPossibleLaSauvegardeEstRefusee)
     EXPECT_EQ(mRepertoire.LireFichier("BDD/Talents.dat"), "premier\n");
 }
 
+TEST_F(SauvegardeFichierTest, UnChampQuiCommenceParUneMarqueDOrdreDesOctetsEstRelu)
+{
+    // The reader takes a byte-order mark at the very start of a file for the
+    // file's own; a first field that begins with one must still come back.
+    const std::string kMarque = "\xEF\xBB\xBF";
+    const Lignes cas[] = {
+        {{kMarque + "Aurore", "Ange"}, {"Zoé", "Demon"}},
+        {{kMarque}, {"seconde"}},
+        {{kMarque + kMarque}},
+        {{"premier"}, {kMarque + "ailleurs"}},
+    };
+    for (const Lignes& lignes : cas)
+    {
+        SCOPED_TRACE(lignes[0][0]);
+        ASSERT_TRUE(Enregistrer("Marque.dat", lignes));
+        BDDParser relu("Marque.dat");
+        EXPECT_EQ(relu.GetBDD(), lignes);
+        // Written again, the file does not grow a mark at each save.
+        const std::string sOctets = mRepertoire.LireFichier("Marque.dat");
+        ASSERT_TRUE(relu.Write());
+        EXPECT_EQ(mRepertoire.LireFichier("Marque.dat"), sOctets);
+    }
+}
+
 } // namespace
