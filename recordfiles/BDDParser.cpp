@@ -1,6 +1,7 @@
 #include "recordfiles/BDDParser.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -82,16 +83,12 @@ int CheminReel(const std::string& fichier, std::string& reel)
         struct stat info;
         if (::lstat(reel.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return 0;
-        std::vector<char> tampon(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        std::vector<char> tampon(PATH_MAX + 1);
         const ssize_t n = ::readlink(reel.c_str(), tampon.data(), tampon.size());
         if (n < 0)
             return errno;
-        // The link changed between lstat and readlink: read it again.
         if (static_cast<std::size_t>(n) >= tampon.size())
-        {
-            --nSauts;
-            continue;
-        }
+            return ENAMETOOLONG;
         const std::string cible(tampon.data(), static_cast<std::size_t>(n));
         if (cible.empty())
             return ENOENT;

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang in build/fuzz and runs each one for
 # a chosen time, in seconds: the first argument, else $TALMOR_FUZZ_SECONDES,
 # else 300. Each target starts from its seed corpus fuzz/corpus/<target>/
-# and grows a working corpus in build/fuzz/corpus/<target>/ (the seeds in the
+# (with the words of fuzz/<target>.dict) and grows a working corpus in build/fuzz/corpus/<target>/ (the seeds in the
 # repository are never changed). A crash stops the script with the input
 # saved as build/fuzz/crash-*; the last lines of each run give the number of
 # executions. Example: scripts/fuzz.sh 20
@@ -29,6 +29,7 @@ for cible in "${cibles[@]}"; do
     # large counter); -rss_limit_mb keeps a runaway allocation visible.
     statut=0
     "$construction/fuzz/$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
+        -dict="$racine/fuzz/$cible.dict" \
         -print_final_stats=1 -artifact_prefix="$construction/" \
         "$corpus" "$racine/fuzz/corpus/$cible" >"$construction/$cible.log" 2>&1 || statut=$?
     grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|\*\*\*|SUMMARY)' "$construction/$cible.log" || true
