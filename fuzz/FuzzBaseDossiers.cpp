@@ -130,8 +130,30 @@ void EssayerFaction(const fuzz::Genre& genre)
             fuzz::Echec("the dossier " + entree.first + " of " + sCamp + " was not written");
 
     admin.RechargerDossiers();
-    if (EtatDesDossiers(admin) != etat)
-        fuzz::Echec("the dossiers of " + sCamp + " reload differently from what was saved");
+    const Etat recharge = EtatDesDossiers(admin);
+    if (recharge != etat)
+    {
+        // Name the first dossier that differs, with both rows.
+        std::string sDetail;
+        for (const auto& entree : etat)
+        {
+            const auto it = recharge.find(entree.first);
+            if (it == recharge.end())
+            {
+                sDetail = entree.first + " is gone";
+                break;
+            }
+            if (it->second != entree.second)
+            {
+                sDetail = entree.first + ": saved [" + BDDParser::EncoderLigne(entree.second) + "] reloaded ["
+                          + BDDParser::EncoderLigne(it->second) + "]";
+                break;
+            }
+        }
+        if (sDetail.empty())
+            sDetail = "a dossier appeared";
+        fuzz::Echec("the dossiers of " + sCamp + " reload differently from what was saved: " + sDetail);
+    }
     if (admin.ModificationsNonEnregistrees())
         fuzz::Echec("dossiers just reloaded count as changed");
 }
