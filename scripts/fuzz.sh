@@ -16,7 +16,7 @@ cibles=(FuzzLecteurFichier FuzzBaseDossiers FuzzFicheEtCondition)
 "$racine/scripts/install-deps.sh"
 
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTALMOR_FUZZ=ON -DTALMOR_TESTS=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DTALMOR_FUZZ=ON -DTALMOR_TESTS=OFF >/dev/null
 cmake --build "$construction" -j "$(nproc)" --target "${cibles[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
