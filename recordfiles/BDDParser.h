@@ -25,9 +25,15 @@ namespace vorlance
 // cannot be read (or a directory in its place) reads as zero rows.
 //
 // Nothing reaches the disk before Write(), which writes a temporary file next
-// to the target, syncs it and renames it over the target, so an interrupted
-// write leaves either the old file or the new one, whole. The destructor
-// writes nothing.
+// to the target ("<fichier>.tmp"), syncs it and renames it over the target, so
+// an interrupted write leaves either the old file or the new one, whole. The
+// destructor writes nothing.
+//
+// A save writes through a symbolic link to its target, and the new version
+// keeps the target's permission bits (and owner, when allowed). Before the
+// target is replaced, its previous version is kept as "<fichier>.bak" beside
+// it (one generation: a hard link, or a copy where links are refused); when
+// that copy cannot be made, the save is refused and the file left as it was.
 //
 // Blanked rows: SetLineValues(row, {}) empties a row but keeps its index until
 // the next Write(), so a loop that blanks rows while walking them by index
