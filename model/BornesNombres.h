@@ -4,8 +4,8 @@
 namespace vorlance
 {
 
-// The range of every number the record files hold (README.md, "Ranges of numbers",
-// "Bornes des nombres"). A number read outside its range is brought back to
+// The range of every number the record files hold (README.md, "Ranges of
+// numbers"). A number read outside its range is brought back to
 // the nearest bound; the PA accounts saturate at their bounds instead of
 // wrapping. All fit an int with room to spare, and a cost times a rank fits
 // 64 bits.
