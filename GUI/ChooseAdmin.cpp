@@ -4,16 +4,19 @@
 #include "GUI/GUIAdministration.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/ImageDeFond.h"
+#include "GUI/QuestionsFenetre.h"
 #include "GUI/guibdd.h"
 #include "ui_chooseadmin.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 
 ChooseAdmin::ChooseAdmin()
     : QWidget(nullptr),
       ui(new Ui_ChooseAdmin),
       mpFenetreAdministration(nullptr),
-      mpEditeurBDD(nullptr)
+      mpEditeurBDD(nullptr),
+      mbSortieAcceptee(false)
 {
     ui->setupUi(this);
     setFixedSize(270, 424);
@@ -52,8 +55,24 @@ void ChooseAdmin::ModifierBDD()
 
 void ChooseAdmin::Quitter()
 {
+    if (!AccepterSortie(this, AdministrationsExistantes()))
+        return;
+    mbSortieAcceptee = true;
+    // The chooser is still shown: closing the administration window first
+    // asks nothing more.
     mpFenetreAdministration->close();
-    close();
+    if (!close())
+        mbSortieAcceptee = false;
+}
+
+void ChooseAdmin::closeEvent(QCloseEvent* pEvenement)
+{
+    if (!mbSortieAcceptee && EstDerniereFenetre(this) && !AccepterSortie(this, AdministrationsExistantes()))
+    {
+        pEvenement->ignore();
+        return;
+    }
+    QWidget::closeEvent(pEvenement);
 }
 
 void ChooseAdmin::changeEvent(QEvent* pEvenement)

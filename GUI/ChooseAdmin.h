@@ -5,6 +5,7 @@
 
 class GUIAdministration;
 class guibdd;
+class QCloseEvent;
 class QEvent;
 class Ui_ChooseAdmin;
 
@@ -30,11 +31,16 @@ public slots:
     void Open();
     // Replaces the database editor by a fresh one and shows it.
     void ModifierBDD();
-    // Closes the administration window, then the chooser.
+    // Asks about unsaved dossiers (when there are some), then closes the
+    // administration window and the chooser; "Annuler" or a failed save
+    // keeps both open.
     void Quitter();
 
 protected:
     void changeEvent(QEvent* pEvenement) override;
+    // Closing the chooser when it is the last window ends the program:
+    // unsaved dossiers are asked about first.
+    void closeEvent(QCloseEvent* pEvenement) override;
 
     // The administration of comboBox's entry nIndex; null when the index
     // names none. Virtual so that a test can put a failing one in its place.
@@ -44,6 +50,8 @@ private:
     Ui_ChooseAdmin* ui;
     GUIAdministration* mpFenetreAdministration;
     guibdd* mpEditeurBDD;
+    // "Quitter" has asked already: closing must not ask again.
+    bool mbSortieAcceptee;
 };
 
 #endif

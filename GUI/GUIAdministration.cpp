@@ -1,9 +1,17 @@
 #include "GUI/GUIAdministration.h"
 
+#include "GUI/Administrations.h"
 #include "GUI/DialogueFichier.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/ImageDeFond.h"
+#include "GUI/ImpressionFiche.h"
+#include "GUI/ListeDossiers.h"
 #include "GUI/Notification.h"
+#include "GUI/QuestionsFenetre.h"
+#include "GUI/RaccourcisAdministration.h"
+#include "GUI/SaisiesEnLectureSeule.h"
+#include "GUI/StatutFenetre.h"
+#include "GUI/TextesCouts.h"
 #include "administration/GenerateurPersonnage.h"
 #include "administration/IAdministration.h"
 #include "model/ICaracteristique.h"
@@ -16,6 +24,7 @@
 #include "ui_guiadministration.h"
 
 #include <QByteArray>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFont>
@@ -24,6 +33,7 @@
 #include <QStandardItemModel>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -121,12 +131,16 @@ GUIAdministration::GUIAdministration()
       mpDossierCourant(nullptr),
       mpModelePouvoirs(nullptr),
       mpModeleTalents(nullptr),
-      mbRafraichissement(false)
+      mbRafraichissement(false),
+      mpDossierDesTables(nullptr),
+      mbModificationsVues(false)
 {
     // The characteristics tab is laid out for its own display font; where that
     // font is missing, the condensed face of the window keeps its labels whole.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("DejaVu Sans Condensed"));
     ui->setupUi(this);
+    // A campaign holds thousands of dossiers: the list must open at once.
+    AllegerOuvertureListeDossiers(*ui->comboBoxDossiers);
     setFixedSize(876, 669);
     AppliquerImageDeFond(*this, QStringLiteral("images/talmor.jpg"));
 
@@ -151,6 +165,8 @@ GUIAdministration::GUIAdministration()
     ui->tablePouvoirs->setModel(mpModelePouvoirs);
     ui->tableTalents->setModel(mpModeleTalents);
     PreparerTables();
+    connect(ui->pushButtonImprimer, &QPushButton::clicked, this, &GUIAdministration::ImprimerFichePersonnage);
+    InstallerRechercheEtRaccourcis(*this);
 }
 
 GUIAdministration::~GUIAdministration()
@@ -163,8 +179,28 @@ GUIAdministration::~GUIAdministration()
 void GUIAdministration::SetAdministration(vorlance::IAdministration* pAdministration)
 {
     mpAdministration = pAdministration;
+    // The dossier shown before belongs to the faction left: none is shown.
+    mpDossierCourant = nullptr;
+    mbModificationsVues = false;
     InitialiserFenetre();
     AfficherDossier(nullptr);
+    AfficherStatut(QString());
+
+    // What the opening of the databases found wrong is said once per faction,
+    // not at every return to it.
+    if (mpAdministration)
+    {
+        const std::string sFaction = mpAdministration->GetNom();
+        if (std::find(mvFactionsAverties.begin(), mvFactionsAverties.end(), sFaction) == mvFactionsAverties.end())
+        {
+            mvFactionsAverties.push_back(sFaction);
+            QStringList avertissements;
+            for (const std::string& sAvertissement : mpAdministration->GetAvertissementsChargement())
+                avertissements << Texte(sAvertissement);
+            if (!avertissements.isEmpty())
+                Notifier(this, QStringLiteral("Avertissement"), avertissements.join(QLatin1Char('\n')));
+        }
+    }
 }
 
 vorlance::IAdministration* GUIAdministration::GetAdministration() const
@@ -196,8 +232,23 @@ void GUIAdministration::InitialiserFenetre()
 
     {
         Rafraichissement rafraichissement(mbRafraichissement);
+        if (mpAdministration)
+            RemplirListeDossiers(*ui->comboBoxDossiers, mpAdministration->GetDossiers(),
+                                 mpDossierCourant ? msNomDossierCourant : std::string());
+        else
+            ui->comboBoxDossiers->clear();
+        InitialiserListes();
+    }
 
-        ui->comboBoxDossiers->clear();
+    if (bDossierPerdu)
+        AfficherDossier(nullptr);
+}
+
+void GUIAdministration::InitialiserListes()
+{
+    {
+        Rafraichissement rafraichissement(mbRafraichissement);
+
         ui->comboBoxSuperieurs->clear();
         ui->comboBoxGenType->clear();
 
@@ -213,18 +264,12 @@ void GUIAdministration::InitialiserFenetre()
         {
             for (const std::string& sSuperieur : mpAdministration->GetSuperieurs())
                 AjouterEntree(*ui->comboBoxSuperieurs, sSuperieur);
-            for (const auto& entree : mpAdministration->GetDossiers())
-                if (entree.second)
-                    AjouterEntree(*ui->comboBoxDossiers, entree.first);
             AffichageListeTalentFiltre();
             AffichageListePouvoirFiltre();
             ui->checkBoxNoLimit->setChecked(mpAdministration->IsNoLimit());
             RemplirTypesGeneration();
         }
     }
-
-    if (bDossierPerdu)
-        AfficherDossier(nullptr);
 }
 
 void GUIAdministration::AfficherDossier(vorlance::IDossier* pDossier)
@@ -255,13 +300,25 @@ void GUIAdministration::AfficherDossier(vorlance::IDossier* pDossier)
         // Rewriting the same text would only lose the cursor and the undo list.
         if (TexteNotes(*ui->TextEditNotes->document()) != NotesAffichees(sNotes))
             ui->TextEditNotes->setPlainText(sNotes);
+        // The name on show in the list is the dossier "Supprimer" would erase.
+        if (pDossier)
+            MontrerDansListeDossiers(*ui->comboBoxDossiers, msNomDossierCourant);
     }
     AfficherPersonnage();
+    BloquerSaisies();
+    MettreAJourTitre();
 }
 
 void GUIAdministration::AfficherPersonnage()
 {
     Rafraichissement rafraichissement(mbRafraichissement);
+    // The rows picked stay picked, by name, while the same dossier is shown:
+    // "Augmenter" then acts on the row the user sees.
+    const bool bMemeDossier = mpDossierCourant && mpDossierCourant == mpDossierDesTables;
+    const std::string sTalentChoisi = bMemeDossier ? NomSelectionne(*ui->tableTalents, *mpModeleTalents) : std::string();
+    const std::string sPouvoirChoisi =
+        bMemeDossier ? NomSelectionne(*ui->tablePouvoirs, *mpModelePouvoirs) : std::string();
+    mpDossierDesTables = mpDossierCourant;
     PreparerTables();
 
     if (mpDossierCourant)
@@ -286,6 +343,8 @@ void GUIAdministration::AfficherPersonnage()
         ui->labelBGValue->setText(QString::number(pPersonnage->GetBG()));
         ui->labelBFValue->setText(QString::number(pPersonnage->GetBF()));
         ui->labelMSValue->setText(QString::number(pPersonnage->GetMS()));
+        Selectionner(*ui->tableTalents, *mpModeleTalents, sTalentChoisi);
+        Selectionner(*ui->tablePouvoirs, *mpModelePouvoirs, sPouvoirChoisi);
     }
     else
     {
@@ -305,6 +364,7 @@ void GUIAdministration::DossiersRecharges()
     // The old pointer must not be compared with the new dossiers: one of them
     // may have been made at the same address.
     mpDossierCourant = nullptr;
+    mbModificationsVues = false;
     vorlance::IDossier* pDossier =
         mpAdministration && !msNomDossierCourant.empty() ? mpAdministration->GetDossier(msNomDossierCourant) : nullptr;
     InitialiserFenetre();
@@ -337,10 +397,16 @@ void GUIAdministration::OpenDossier()
     ExecuterAvecNotification(this, Titre(), [this]() {
         const std::string sNom = EntreeCourante(*ui->comboBoxDossiers);
         if (!sNom.empty() && mpAdministration)
+        {
             AfficherDossier(mpAdministration->GetDossier(sNom));
+            // The primary/secondary split follows the superior of the
+            // dossier now shown.
+            FiltrerTalentsPourLeDossier();
+        }
         // The details follow the superior of the dossier now shown.
         ChangeTalentSelection();
         ChangePouvoirSelection();
+        AfficherStatut(QString());
     });
 }
 
@@ -348,14 +414,23 @@ void GUIAdministration::CreateDossier()
 {
     ExecuterAvecNotification(this, Titre(), [this]() {
         const std::string sNom = Octets(ui->lineEditNouveauNom->text());
+        if (sNom.empty() && mpAdministration)
+            AfficherStatut(StatutNomNouveauManquant());
         if (!sNom.empty() && mpAdministration)
         {
             mpAdministration->CreateDossier(sNom);
             vorlance::IDossier* pDossier = mpAdministration->GetDossier(sNom);
             if (pDossier)
                 pDossier->SetSuperieur(EntreeCourante(*ui->comboBoxSuperieurs));
-            InitialiserFenetre();
+            // One new entry, not a refill of thousands of names.
+            {
+                Rafraichissement rafraichissement(mbRafraichissement);
+                if (pDossier)
+                    AjouterALaListeDossiers(*ui->comboBoxDossiers, sNom);
+            }
+            InitialiserListes();
             AfficherDossier(pDossier);
+            AfficherStatut(QString());
         }
         ChangeTalentSelection();
         ChangePouvoirSelection();
@@ -368,15 +443,30 @@ void GUIAdministration::SupprimerDossier()
         const std::string sNom = EntreeCourante(*ui->comboBoxDossiers);
         if (!sNom.empty() && mpAdministration)
         {
+            // The dossier leaves the file at once: nothing goes without a Oui.
+            if (!ConfirmerSuppression(this, sNom))
+                return;
             const bool bCourant = mpDossierCourant && mpAdministration->GetDossier(sNom) == mpDossierCourant;
             mpAdministration->SupprimerDossier(sNom);
             // Forgotten only once it is really gone: a refused deletion
             // leaves the dossier, still shown and still editable.
             if (bCourant)
                 mpDossierCourant = nullptr;
+            {
+                Rafraichissement rafraichissement(mbRafraichissement);
+                if (!mpAdministration->GetDossier(sNom))
+                    RetirerDeLaListeDossiers(*ui->comboBoxDossiers, sNom);
+                MontrerDansListeDossiers(*ui->comboBoxDossiers, mpDossierCourant ? msNomDossierCourant : std::string());
+            }
+            InitialiserListes();
+            AfficherDossier(mpDossierCourant);
+            AfficherStatut(StatutDossierSupprime(sNom));
         }
-        InitialiserFenetre();
-        AfficherDossier(mpDossierCourant);
+        else
+        {
+            InitialiserFenetre();
+            AfficherDossier(mpDossierCourant);
+        }
         ChangeTalentSelection();
         ChangePouvoirSelection();
     });
@@ -390,6 +480,7 @@ void GUIAdministration::ChangeGrade()
         if (mpDossierCourant)
             mpDossierCourant->SetGrade(ui->spinBoxGrade->value());
         AfficherDossier(mpDossierCourant);
+        AfficherStatut(QString());
     });
 }
 
@@ -400,26 +491,37 @@ void GUIAdministration::ChangePA()
     ExecuterAvecNotification(this, Titre(), [this]() {
         if (mpDossierCourant)
         {
-            // Measured from what the box showed: PA beyond its range show as
-            // the bound, and one step must still move them by one.
-            const int nAffiche = qBound(ui->SpinBoxPA->minimum(), mpDossierCourant->GetPA(), ui->SpinBoxPA->maximum());
-            const int nDifference = ui->SpinBoxPA->value() - nAffiche;
+            // Measured from the stored PA: beyond the box's range they show
+            // as the bound, and the value typed must still be reached.
+            const long long nDifference =
+                static_cast<long long>(ui->SpinBoxPA->value()) - mpDossierCourant->GetPA();
             if (nDifference > 0)
-                mpDossierCourant->AugmenterPA(nDifference);
+                mpDossierCourant->AugmenterPA(static_cast<int>(nDifference));
             else if (nDifference < 0)
-                mpDossierCourant->DiminuerPA(-nDifference);
+                mpDossierCourant->DiminuerPA(static_cast<int>(-nDifference));
         }
         AfficherDossier(mpDossierCourant);
+        AfficherStatut(QString());
     });
 }
 
 void GUIAdministration::SaveBDDDossiers()
 {
     // A save that fails must say so: the dossiers are not on disk.
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    const bool bEnregistre = ExecuterAvecNotification(this, Titre(), [this]() {
         if (mpAdministration)
             mpAdministration->SaveBDDDossiers();
     });
+    if (bEnregistre && mpAdministration)
+    {
+        mbModificationsVues = false;
+        std::size_t nDossiers = 0;
+        for (const auto& entree : mpAdministration->GetDossiers())
+            if (entree.second)
+                ++nDossiers;
+        AfficherStatut(StatutDossiersEnregistres(nDossiers));
+    }
+    MettreAJourTitre();
 }
 
 // ---------------------------------------------------------------------------
@@ -429,14 +531,29 @@ void GUIAdministration::ChangeCaracteristique()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    // Only the box the user touched moves anything: the others may show a
+    // bound in place of a value beyond their range.
+    QDoubleSpinBox* pTouchee = qobject_cast<QDoubleSpinBox*>(sender());
+    AppliquerRegle([this, pTouchee]() {
         for (const auto& entree : mmCaracteristiques)
-            AppliquerCaracteristique(entree.first, entree.second);
+            if (pTouchee ? entree.second == pTouchee : BoiteModifiee(entree.first, *entree.second))
+                AppliquerCaracteristique(entree.first, entree.second);
+        RetenirRaisonRefus();
         if (mpDossierCourant)
             RetirerPouvoirsHorsCondition();
     });
-    // Also after a refusal, so that the boxes show the stored values again.
-    AfficherDossier(mpDossierCourant);
+}
+
+bool GUIAdministration::BoiteModifiee(const std::string& sNom, const QDoubleSpinBox& boite) const
+{
+    if (!mpDossierCourant)
+        return false;
+    const vorlance::ICaracteristique* pCaracteristique =
+        mpDossierCourant->GetPersonnage()->ChercherCaracteristique(sNom);
+    if (!pCaracteristique)
+        return false;
+    // What the redraw wrote: the stored value, held within the box's range.
+    return boite.value() != qBound(boite.minimum(), pCaracteristique->GetRang() * 0.5, boite.maximum());
 }
 
 void GUIAdministration::AppliquerCaracteristique(const std::string& sNom, QDoubleSpinBox* pBoite)
@@ -447,39 +564,34 @@ void GUIAdministration::AppliquerCaracteristique(const std::string& sNom, QDoubl
         mpDossierCourant->GetPersonnage()->ChercherCaracteristique(sNom);
     if (!pCaracteristique)
         return;
-    // Measured from what the box showed: a value beyond its range shows as
-    // the bound, and must stay as it is when another box changes.
-    const unsigned nMinimum = static_cast<unsigned>(pBoite->minimum() * 2 + 0.5);
-    const unsigned nMaximum = static_cast<unsigned>(pBoite->maximum() * 2 + 0.5);
-    const unsigned nAffiche = qBound(nMinimum, pCaracteristique->GetRang(), nMaximum);
+    // Measured from the stored value, so that a value typed is reached even
+    // when the stored one lies beyond the box's range.
+    const unsigned nActuel = pCaracteristique->GetRang();
     const unsigned nCible = static_cast<unsigned>(pBoite->value() * 2 + 0.5);
-    if (nAffiche < nCible)
-        mpAdministration->AugmenterCaracteristique(NomDossier(), nCible - nAffiche, sNom);
-    else if (nAffiche > nCible)
-        mpAdministration->DiminuerCaracteristique(NomDossier(), nAffiche - nCible, sNom);
+    if (nActuel < nCible)
+        mpAdministration->AugmenterCaracteristique(NomDossier(), nCible - nActuel, sNom);
+    else if (nActuel > nCible)
+        mpAdministration->DiminuerCaracteristique(NomDossier(), nActuel - nCible, sNom);
 }
 
 void GUIAdministration::ChangePP()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    AppliquerRegle([this]() {
         if (mpDossierCourant && mpAdministration)
         {
-            // Measured from the PP as far as the box can show them: beyond its
-            // maximum they show as the bound, and one step must move them by one.
-            const unsigned nActuel = qBound(static_cast<unsigned>(ui->spinBoxPP->minimum()),
-                                            mpDossierCourant->GetPersonnage()->GetPP(),
-                                            static_cast<unsigned>(ui->spinBoxPP->maximum()));
+            // Measured from the stored PP, whatever the box can show.
+            const unsigned nActuel = mpDossierCourant->GetPersonnage()->GetPP();
             const unsigned nValeur = static_cast<unsigned>(ui->spinBoxPP->value());
             if (nValeur > nActuel)
                 mpAdministration->AugmenterPP(NomDossier(), nValeur - nActuel);
             else if (nValeur < nActuel)
                 mpAdministration->DiminuerPP(NomDossier(), nActuel - nValeur);
+            RetenirRaisonRefus();
             RetirerPouvoirsHorsCondition();
         }
     });
-    AfficherDossier(mpDossierCourant);
 }
 
 // ---------------------------------------------------------------------------
@@ -524,6 +636,7 @@ void GUIAdministration::AfficherDetailsTalent(const std::string& sNom)
     const std::string sSuperieur = mpDossierCourant ? mpDossierCourant->GetSuperieur() : std::string("Aucun");
     ui->labelTypeTalentValue->setText(talent.EstSecondaire(sSuperieur) ? QStringLiteral("Secondaire")
                                                                        : QStringLiteral("Primaire"));
+    ui->labelCoutTalent->setText(TexteCoutTalent(talent.EstSecondaire(sSuperieur), mpDossierCourant != nullptr));
     ui->labelTalentGeneriqueValue->setText(talent.EstGenerique() ? QStringLiteral("Oui") : QStringLiteral("Non"));
     if (talent.EstGenerique())
         ui->labelDescriptionTalent->setText(QStringLiteral(
@@ -536,12 +649,12 @@ void GUIAdministration::AjouterTalent()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
-        const std::string sTalent = EntreeCourante(*ui->comboBoxListeTalents);
+    const std::string sTalent = EntreeCourante(*ui->comboBoxListeTalents);
+    AppliquerRegle([this, &sTalent]() {
         if (mpAdministration && mpDossierCourant)
         {
             mpAdministration->AjouterTalent(NomDossier(), sTalent);
-            AfficherDossier(mpDossierCourant);
+            RetenirRaisonRefus();
         }
     });
 }
@@ -550,9 +663,10 @@ void GUIAdministration::AugmenterTalent()
 {
     if (mbRafraichissement)
         return;
-    AgirSurLaLigne(*ui->tableTalents, *mpModeleTalents, true, [this](const std::string& sTalent) {
+    AgirSurLaLigne(*ui->tableTalents, *mpModeleTalents, [this](const std::string& sTalent) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->AugmenterTalent(NomDossier(), 1, sTalent);
+        RetenirRaisonRefus();
     });
 }
 
@@ -560,9 +674,10 @@ void GUIAdministration::DiminuerTalent()
 {
     if (mbRafraichissement)
         return;
-    AgirSurLaLigne(*ui->tableTalents, *mpModeleTalents, true, [this](const std::string& sTalent) {
+    AgirSurLaLigne(*ui->tableTalents, *mpModeleTalents, [this](const std::string& sTalent) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->DiminuerTalent(NomDossier(), 1, sTalent);
+        RetenirRaisonRefus();
     });
 }
 
@@ -570,9 +685,10 @@ void GUIAdministration::EnleverTalent()
 {
     if (mbRafraichissement)
         return;
-    AgirSurLaLigne(*ui->tableTalents, *mpModeleTalents, false, [this](const std::string& sTalent) {
+    AgirSurLaLigne(*ui->tableTalents, *mpModeleTalents, [this](const std::string& sTalent) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->EnleverTalent(NomDossier(), sTalent);
+        RetenirRaisonRefus();
         // A power may have needed the talent.
         RetirerPouvoirsHorsCondition();
     });
@@ -622,6 +738,7 @@ void GUIAdministration::AfficherDetailsPouvoir(const std::string& sNom)
     const vorlance::IPouvoir& pouvoir = *it->second;
     const std::string sSuperieur = mpDossierCourant ? mpDossierCourant->GetSuperieur() : std::string("Aucun");
     ui->labelCoutEnPAValue->setText(QString::number(pouvoir.GetCoutPA(sSuperieur)));
+    ui->labelCoutPouvoir->setText(TexteCoutPouvoir(pouvoir.GetCoutPA(sSuperieur)));
     ui->labelCoutEnPPValue->setText(QString::number(pouvoir.GetCoutPP()));
     ui->labelTypePouvoirValue->setText(Texte(pouvoir.GetType()));
     ui->labelConditionValue->setText(Texte(pouvoir.GetCondition()));
@@ -631,12 +748,12 @@ void GUIAdministration::AjouterPouvoir()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
-        const std::string sPouvoir = EntreeCourante(*ui->comboBoxListePouvoirs);
+    const std::string sPouvoir = EntreeCourante(*ui->comboBoxListePouvoirs);
+    AppliquerRegle([this, &sPouvoir]() {
         if (mpAdministration && mpDossierCourant)
         {
             mpAdministration->AjouterPouvoir(NomDossier(), sPouvoir);
-            AfficherDossier(mpDossierCourant);
+            RetenirRaisonRefus();
         }
     });
 }
@@ -645,9 +762,10 @@ void GUIAdministration::AugmenterPouvoir()
 {
     if (mbRafraichissement)
         return;
-    AgirSurLaLigne(*ui->tablePouvoirs, *mpModelePouvoirs, true, [this](const std::string& sPouvoir) {
+    AgirSurLaLigne(*ui->tablePouvoirs, *mpModelePouvoirs, [this](const std::string& sPouvoir) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->AugmenterPouvoir(NomDossier(), 1, sPouvoir);
+        RetenirRaisonRefus();
     });
 }
 
@@ -655,9 +773,10 @@ void GUIAdministration::DiminuerPouvoir()
 {
     if (mbRafraichissement)
         return;
-    AgirSurLaLigne(*ui->tablePouvoirs, *mpModelePouvoirs, true, [this](const std::string& sPouvoir) {
+    AgirSurLaLigne(*ui->tablePouvoirs, *mpModelePouvoirs, [this](const std::string& sPouvoir) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->DiminuerPouvoir(NomDossier(), 1, sPouvoir);
+        RetenirRaisonRefus();
     });
 }
 
@@ -665,9 +784,10 @@ void GUIAdministration::EnleverPouvoir()
 {
     if (mbRafraichissement)
         return;
-    AgirSurLaLigne(*ui->tablePouvoirs, *mpModelePouvoirs, false, [this](const std::string& sPouvoir) {
+    AgirSurLaLigne(*ui->tablePouvoirs, *mpModelePouvoirs, [this](const std::string& sPouvoir) {
         if (mpAdministration && mpDossierCourant)
             mpAdministration->EnleverPouvoir(NomDossier(), sPouvoir);
+        RetenirRaisonRefus();
         // Another power's condition may have named this one.
         RetirerPouvoirsHorsCondition();
     });
@@ -683,21 +803,35 @@ void GUIAdministration::UpdateNotesDossier()
     if (mbRafraichissement || !mpDossierCourant)
         return;
     mpDossierCourant->SetNotes(Octets(TexteNotes(*ui->TextEditNotes->document())));
+    // The title marks the change.
+    MettreAJourTitre();
 }
 
 void GUIAdministration::ExporterPersonnage()
 {
     if (!mpDossierCourant)
         return;
-    const QStringList fichiers = ChoisirFichiers(this, tr("Text files (*.txt)"));
-    if (fichiers.isEmpty())
+    const QString sChoisi =
+        ChoisirFichierAEnregistrer(this, tr("Text files (*.txt)"), Texte(NomDossier()) + QStringLiteral(".txt"));
+    if (sChoisi.isEmpty())
         return;
-    const QByteArray fichier = QFile::encodeName(fichiers.first());
-    if (fichier.isEmpty())
-        return;
-    ExecuterAvecNotification(this, Titre(), [this, &fichier]() {
+    const QString sChemin = AvecSuffixe(sChoisi, QStringLiteral("txt"));
+    const QByteArray fichier = QFile::encodeName(sChemin);
+    const bool bExporte = ExecuterAvecNotification(this, Titre(), [this, &fichier]() {
         mpDossierCourant->GetPersonnage()->ExporterFiche(fichier.toStdString(), mpDossierCourant->GetSuperieur());
     });
+    if (bExporte)
+        AfficherStatut(StatutFicheExportee(sChemin));
+}
+
+void GUIAdministration::ImprimerFichePersonnage()
+{
+    if (!mpAdministration || !mpDossierCourant)
+        return;
+    // Errors are told in their box by ImprimerFiche itself.
+    const QString sStatut = ImprimerFiche(this, *mpAdministration, *mpDossierCourant);
+    if (!sStatut.isEmpty())
+        AfficherStatut(sStatut);
 }
 
 void GUIAdministration::ChangedNoLimit()
@@ -715,6 +849,11 @@ void GUIAdministration::GenerationAleatoire()
     const std::string sNom = Octets(ui->lineEditGenNom->text());
     if (!mpAdministration)
         return;
+    if (sNom.empty())
+    {
+        AfficherStatut(StatutNomGenereManquant());
+        return;
+    }
     // A run refused because the name is taken created nothing: the dossier
     // of that name is an older one and must survive the clean-up.
     const bool bExistait = mpAdministration->GetDossier(sNom) != nullptr;
@@ -726,9 +865,18 @@ void GUIAdministration::GenerationAleatoire()
         if (!sType.empty() && !sNom.empty())
         {
             generateur.Generer(sType, sNom);
-            InitialiserFenetre();
-            AfficherDossier(mpAdministration->GetDossier(sNom));
+            vorlance::IDossier* pDossier = mpAdministration->GetDossier(sNom);
+            {
+                Rafraichissement rafraichissement(mbRafraichissement);
+                if (pDossier)
+                    AjouterALaListeDossiers(*ui->comboBoxDossiers, sNom);
+            }
+            InitialiserListes();
+            AfficherDossier(pDossier);
         }
+        // The draw may have left the reason of a rule it tried on the way:
+        // it says nothing about this action.
+        AfficherStatut(QString());
         return;
     }
     catch (const std::exception& erreur)
@@ -806,18 +954,100 @@ void GUIAdministration::RemplirTypesGeneration()
     }
 }
 
-void GUIAdministration::AgirSurLaLigne(QTableView& table, const QStandardItemModel& modele, bool bGarderLigne,
+void GUIAdministration::AgirSurLaLigne(QTableView& table, const QStandardItemModel& modele,
                                        const std::function<void(const std::string&)>& action)
 {
-    ExecuterAvecNotification(this, Titre(), [&]() {
-        const int nLigne = table.currentIndex().row();
-        if (nLigne < 0)
-            return;
-        action(NomALaLigne(modele, nLigne));
-        AfficherDossier(mpDossierCourant);
-        if (bGarderLigne)
+    const int nLigne = table.currentIndex().row();
+    if (nLigne < 0)
+        return;
+    const std::string sNom = NomALaLigne(modele, nLigne);
+    AppliquerRegle([&action, &sNom]() { action(sNom); });
+}
+
+void GUIAdministration::AppliquerRegle(const std::function<void()>& regle)
+{
+    msRaisonRefus.clear();
+    if (!ExecuterAvecNotification(this, Titre(), regle))
+        // After the box: a condition that fails is explained by the clause
+        // the administration recorded.
+        RetenirRaisonRefus();
+    // Also after a box: the rules keep what they did before refusing
+    // (converted PA, powers already withdrawn).
+    AfficherDossier(mpDossierCourant);
+    AfficherStatut(Texte(msRaisonRefus));
+}
+
+void GUIAdministration::RetenirRaisonRefus()
+{
+    msRaisonRefus = mpAdministration ? mpAdministration->GetRaisonRefus() : std::string();
+}
+
+void GUIAdministration::AfficherStatut(const QString& sTexte)
+{
+    ui->labelStatut->setText(sTexte);
+    ui->labelStatut->setToolTip(sTexte);
+}
+
+void GUIAdministration::MettreAJourTitre()
+{
+    // The administration compares every dossier with the file to know:
+    // once a change was seen it is not asked again at each redraw or
+    // keystroke, but only after a save or a reading of the file.
+    if (mpAdministration && !mbModificationsVues)
+        mbModificationsVues = mpAdministration->ModificationsNonEnregistrees();
+    setWindowTitle(TitreAdministration(mpAdministration ? mpAdministration->GetNom() : std::string(),
+                                       msNomDossierCourant, mbModificationsVues));
+}
+
+void GUIAdministration::BloquerSaisies()
+{
+    const bool bGradeAutomatique = mpAdministration && GradeSuitLesPA(mpAdministration->GetNom());
+    BloquerSaisie(*ui->spinBoxGrade, bGradeAutomatique, InfoBulleGradeAutomatique());
+    const bool bPPSansAchat = mpDossierCourant && !mpDossierCourant->GetPersonnage()->GetLimitesActives();
+    BloquerSaisie(*ui->spinBoxPP, bPPSansAchat, InfoBullePPSansAchat());
+}
+
+void GUIAdministration::FiltrerTalentsPourLeDossier()
+{
+    const std::string sChoisi = EntreeCourante(*ui->comboBoxListeTalents);
+    AffichageListeTalentFiltre();
+    for (int i = 0; i < ui->comboBoxListeTalents->count(); ++i)
+        if (ui->comboBoxListeTalents->itemData(i).toByteArray().toStdString() == sChoisi)
+        {
+            ui->comboBoxListeTalents->setCurrentIndex(i);
+            break;
+        }
+}
+
+std::string GUIAdministration::NomSelectionne(const QTableView& table, const QStandardItemModel& modele) const
+{
+    const int nLigne = table.currentIndex().row();
+    return nLigne < 0 ? std::string() : NomALaLigne(modele, nLigne);
+}
+
+void GUIAdministration::Selectionner(QTableView& table, const QStandardItemModel& modele, const std::string& sNom)
+{
+    if (sNom.empty())
+        return;
+    for (int nLigne = 0; nLigne < modele.rowCount(); ++nLigne)
+        if (NomALaLigne(modele, nLigne) == sNom)
+        {
+            table.setCurrentIndex(modele.index(nLigne, 0));
             table.selectRow(nLigne);
-    });
+            return;
+        }
+}
+
+void GUIAdministration::closeEvent(QCloseEvent* pEvenement)
+{
+    // The last window closed ends the program: unsaved dossiers are asked
+    // about first.
+    if (EstDerniereFenetre(this) && !AccepterSortie(this, AdministrationsExistantes()))
+    {
+        pEvenement->ignore();
+        return;
+    }
+    QWidget::closeEvent(pEvenement);
 }
 
 std::string GUIAdministration::NomALaLigne(const QStandardItemModel& modele, int nLigne) const

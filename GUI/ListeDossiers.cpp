@@ -7,8 +7,6 @@
 #include <QProxyStyle>
 #include <QStandardItem>
 #include <QStandardItemModel>
-#include <QString>
-#include <QVariant>
 
 namespace
 {
@@ -18,39 +16,25 @@ QByteArray Octets(const std::string& sNom)
     return QByteArray(sNom.data(), static_cast<qsizetype>(sNom.size()));
 }
 
-QStandardItem* Entree(const std::string& sNom)
+// First index whose name is not before sNom: the list follows the table's
+// byte order, so a binary search finds a name among thousands.
+int PremierNonInferieur(const QComboBox& liste, const std::string& sNom)
 {
-    QStandardItem* pEntree = new QStandardItem(QString::fromUtf8(sNom.data(), static_cast<qsizetype>(sNom.size())));
-    pEntree->setData(Octets(sNom), Qt::UserRole);
-    return pEntree;
-}
-
-std::string NomALIndex(const QComboBox& liste, int nIndex)
-{
-    const QVariant donnee = liste.itemData(nIndex, Qt::UserRole);
-    if (donnee.typeId() == QMetaType::QByteArray)
-        return donnee.toByteArray().toStdString();
-    return liste.itemText(nIndex).toUtf8().toStdString();
-}
-
-// First index whose name is not before sNom in byte order (that of the
-// administration's table).
-int Position(const QComboBox& liste, const std::string& sNom)
-{
-    int nBas = 0;
-    int nHaut = liste.count();
-    while (nBas < nHaut)
+    int nDebut = 0;
+    int nFin = liste.count();
+    while (nDebut < nFin)
     {
-        const int nMilieu = nBas + (nHaut - nBas) / 2;
-        if (NomALIndex(liste, nMilieu) < sNom)
-            nBas = nMilieu + 1;
+        const int nMilieu = nDebut + (nFin - nDebut) / 2;
+        if (NomDansListeDossiers(liste, nMilieu) < sNom)
+            nDebut = nMilieu + 1;
         else
-            nHaut = nMilieu;
+            nFin = nMilieu;
     }
-    return nBas;
+    return nDebut;
 }
 
-// The style of the box, but the list drops below it.
+// The style of the box, but its list drops below it: laid over the box, the
+// list would first measure the text of every entry to size itself.
 class StyleListeLongue : public QProxyStyle
 {
 public:
@@ -65,58 +49,78 @@ public:
 
 } // namespace
 
-namespace ListeDossiers
+std::string NomDansListeDossiers(const QComboBox& liste, int nIndex)
 {
+    const QVariant donnee = liste.itemData(nIndex);
+    if (donnee.typeId() == QMetaType::QByteArray)
+        return donnee.toByteArray().toStdString();
+    return liste.itemText(nIndex).toStdString();
+}
 
-void Remplir(QComboBox& liste, const std::vector<std::string>& vNoms)
+void RemplirListeDossiers(QComboBox& liste, const vorlance::TableDossiers& dossiers, const std::string& sCourant)
 {
     liste.clear();
+    // All the entries in one insertion: one by one, each is a change of the
+    // model the box and its view follow (70 ms for 10 000 dossiers).
     QStandardItemModel* pModele = qobject_cast<QStandardItemModel*>(liste.model());
-    if (!pModele)
-    {
-        for (const std::string& sNom : vNoms)
-            liste.addItem(QString::fromUtf8(sNom.data(), static_cast<qsizetype>(sNom.size())), Octets(sNom));
-        return;
-    }
     QList<QStandardItem*> vEntrees;
-    vEntrees.reserve(static_cast<qsizetype>(vNoms.size()));
-    for (const std::string& sNom : vNoms)
-        vEntrees.append(Entree(sNom));
-    pModele->invisibleRootItem()->appendRows(vEntrees);
+    for (const auto& entree : dossiers)
+    {
+        if (!entree.second)
+            continue;
+        const QString sTexte = QString::fromUtf8(entree.first.data(), static_cast<qsizetype>(entree.first.size()));
+        if (!pModele)
+        {
+            liste.addItem(sTexte, Octets(entree.first));
+            continue;
+        }
+        QStandardItem* pEntree = new QStandardItem(sTexte);
+        pEntree->setData(Octets(entree.first), Qt::UserRole);
+        vEntrees.append(pEntree);
+    }
+    if (pModele && !vEntrees.isEmpty())
+        pModele->invisibleRootItem()->appendRows(vEntrees);
+    MontrerDansListeDossiers(liste, sCourant);
 }
 
-int Ajouter(QComboBox& liste, const std::string& sNom)
+void AjouterALaListeDossiers(QComboBox& liste, const std::string& sNom)
 {
-    const int nPosition = Position(liste, sNom);
-    if (nPosition < liste.count() && NomALIndex(liste, nPosition) == sNom)
-        return nPosition;
-    liste.insertItem(nPosition, QString::fromUtf8(sNom.data(), static_cast<qsizetype>(sNom.size())), Octets(sNom));
-    return nPosition;
+    const int nIndex = PremierNonInferieur(liste, sNom);
+    if (nIndex < liste.count() && NomDansListeDossiers(liste, nIndex) == sNom)
+        return;
+    liste.insertItem(nIndex, QString::fromUtf8(sNom.data(), static_cast<qsizetype>(sNom.size())), Octets(sNom));
 }
 
-bool Retirer(QComboBox& liste, const std::string& sNom)
+void RetirerDeLaListeDossiers(QComboBox& liste, const std::string& sNom)
 {
-    const int nIndex = Chercher(liste, sNom);
-    if (nIndex < 0)
-        return false;
-    liste.removeItem(nIndex);
-    return true;
+    const int nIndex = ChercherDansListeDossiers(liste, sNom);
+    if (nIndex >= 0)
+        liste.removeItem(nIndex);
 }
 
-int Chercher(const QComboBox& liste, const std::string& sNom)
+void MontrerDansListeDossiers(QComboBox& liste, const std::string& sNom)
 {
-    const int nPosition = Position(liste, sNom);
-    return nPosition < liste.count() && NomALIndex(liste, nPosition) == sNom ? nPosition : -1;
+    const int nIndex = sNom.empty() ? -1 : ChercherDansListeDossiers(liste, sNom);
+    if (nIndex >= 0)
+        liste.setCurrentIndex(nIndex);
+    else if (liste.count() > 0)
+        liste.setCurrentIndex(0);
 }
 
-void AllegerOuverture(QComboBox& liste)
+int ChercherDansListeDossiers(const QComboBox& liste, const std::string& sNom)
+{
+    const int nIndex = PremierNonInferieur(liste, sNom);
+    if (nIndex < liste.count() && NomDansListeDossiers(liste, nIndex) == sNom)
+        return nIndex;
+    return -1;
+}
+
+void AllegerOuvertureListeDossiers(QComboBox& liste)
 {
     if (QListView* pVue = qobject_cast<QListView*>(liste.view()))
         pVue->setUniformItemSizes(true);
-    // Owned by the box; a widget does not own the style it is given.
+    // Owned by the box: a widget does not own the style it is given.
     StyleListeLongue* pStyle = new StyleListeLongue();
     pStyle->setParent(&liste);
     liste.setStyle(pStyle);
 }
-
-} // namespace ListeDossiers

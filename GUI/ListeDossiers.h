@@ -1,42 +1,43 @@
 #ifndef TALMOR_LISTEDOSSIERS_H
 #define TALMOR_LISTEDOSSIERS_H
 
+#include "administration/IAdministration.h"
+
 #include <string>
-#include <vector>
 
 class QComboBox;
 
-// The dossier list of the administration window: one entry per dossier, in
-// the order of the administration's table (names compared byte by byte),
-// each keeping the exact bytes of its name beside the text shown, so that a
-// name that is not valid UTF-8 still finds its record.
+// The dossier list of the administration window: the names in the order of
+// the administration's table (byte order), each entry keeping the exact bytes
+// of its name beside the text shown, so that a name that is not valid UTF-8
+// still finds its dossier.
 //
-// A campaign holds thousands of dossiers: writing the whole list anew for
-// one name, or measuring every entry each time the list opens, is a wait the
-// game master sees. These functions change only what changed.
-namespace ListeDossiers
-{
+// With thousands of dossiers a full refill is slow: a creation or a deletion
+// touches only its own entry.
 
-// Replaces the entries by vNoms (in table order) in one insertion. As with
-// entries added one by one, the first becomes the current one.
-void Remplir(QComboBox& liste, const std::vector<std::string>& vNoms);
+// Refills the list and shows sCourant (the first entry when sCourant is empty
+// or not listed).
+void RemplirListeDossiers(QComboBox& liste, const vorlance::TableDossiers& dossiers, const std::string& sCourant);
 
-// Puts sNom at its place in the order and returns its index; an entry of
-// that name already there is left alone (its index is returned). The current
-// entry stays the same.
-int Ajouter(QComboBox& liste, const std::string& sNom);
+// Puts sNom at its place in the order; does nothing when it is listed.
+void AjouterALaListeDossiers(QComboBox& liste, const std::string& sNom);
 
-// Removes the entry of sNom; false when there is none.
-bool Retirer(QComboBox& liste, const std::string& sNom);
+// Takes sNom out of the list; does nothing when it is not listed.
+void RetirerDeLaListeDossiers(QComboBox& liste, const std::string& sNom);
 
-// Index of the entry of sNom, -1 when none.
-int Chercher(const QComboBox& liste, const std::string& sNom);
+// Makes the entry sNom current, or the first entry when sNom is empty or not
+// listed: the name on show is always the dossier "Supprimer" would erase.
+void MontrerDansListeDossiers(QComboBox& liste, const std::string& sNom);
 
-// Opening the list no longer measures every entry: the entries share one
-// height, and the list drops below the box instead of being laid over it
-// (the over-the-box layout sizes itself on the widest of all the entries).
-void AllegerOuverture(QComboBox& liste);
+// Index of the entry sNom, or -1.
+int ChercherDansListeDossiers(const QComboBox& liste, const std::string& sNom);
 
-} // namespace ListeDossiers
+// The name (its exact bytes) of entry nIndex.
+std::string NomDansListeDossiers(const QComboBox& liste, int nIndex);
+
+// Opening the list no longer measures every entry (250 to 400 ms for 10 000
+// dossiers): the entries share one height, and the list drops below the box
+// instead of being laid over it.
+void AllegerOuvertureListeDossiers(QComboBox& liste);
 
 #endif

@@ -86,6 +86,7 @@ void InstallerRechercheEtRaccourcis(QWidget& fenetre)
 
     QPushButton* pEnregistrer = Trouver<QPushButton>(fenetre, "ButtonExport");
     QPushButton* pExporter = Trouver<QPushButton>(fenetre, "pushButton");
+    QPushButton* pImprimer = Trouver<QPushButton>(fenetre, "pushButtonImprimer");
     QPushButton* pNouveau = Trouver<QPushButton>(fenetre, "ButtonCreateDossier");
     QPushButton* pSupprimer = Trouver<QPushButton>(fenetre, "ButtonSupprimerDossier");
     QLineEdit* pNouveauNom = Trouver<QLineEdit>(fenetre, "lineEditNouveauNom");
@@ -93,6 +94,7 @@ void InstallerRechercheEtRaccourcis(QWidget& fenetre)
 
     RaccourciClic(fenetre, QKeySequence(Qt::CTRL | Qt::Key_S), pEnregistrer);
     RaccourciClic(fenetre, QKeySequence(Qt::CTRL | Qt::Key_E), pExporter);
+    RaccourciClic(fenetre, QKeySequence(Qt::CTRL | Qt::Key_P), pImprimer);
 
     if (pNouveauNom)
     {
@@ -137,7 +139,7 @@ void InstallerRechercheEtRaccourcis(QWidget& fenetre)
         {"ButtonExport", 'E'},           {"ButtonGen", 'G'},              {"pushButton", 'X'},
         {"ButtonAjouterTalent", 'A'},    {"ButtonAugmenterTalent", 'U'},  {"ButtonDiminuerTalent", 'D'},
         {"ButtonEnleverTalent", 'R'},    {"ButtonAjouterPouvoir", 'A'},   {"ButtonAugmenterPouvoir", 'U'},
-        {"ButtonDiminuerPouvoir", 'D'},  {"ButtonEnleverPouvoir", 'R'},
+        {"ButtonDiminuerPouvoir", 'D'},  {"ButtonEnleverPouvoir", 'R'},  {"pushButtonImprimer", 'I'},
     };
     for (const auto& mnemonique : mnemoniques)
         if (QAbstractButton* pBouton = Trouver<QAbstractButton>(fenetre, mnemonique.sBouton))
@@ -145,6 +147,7 @@ void InstallerRechercheEtRaccourcis(QWidget& fenetre)
 
     BulleSiVide(pEnregistrer, "Enregistrer les dossiers (Ctrl+S)");
     BulleSiVide(pExporter, "Exporter la fiche (Ctrl+E)");
+    BulleSiVide(pImprimer, "Imprimer la fiche ou l'enregistrer en PDF (Ctrl+P)");
     BulleSiVide(pNouveau, "Créer un dossier de ce nom (Ctrl+N, puis Entrée)");
     BulleSiVide(pSupprimer, "Supprimer le dossier choisi dans la liste (Suppr)");
     // The fields are narrower than their placeholders: the whole text shows

@@ -1,7 +1,9 @@
 #include "administration/ABSAdministration.h"
 
+#include "administration/AvertissementsChargement.h"
 #include "administration/BaseDeDonnees.h"
 #include "administration/RaisonsRefus.h"
+#include "model/BornesNombres.h"
 #include "model/ConditionExpliquee.h"
 #include "model/ConditionFactory.h"
 #include "model/ICaracteristique.h"
@@ -13,6 +15,7 @@
 #include "recordfiles/BDDParser.h"
 #include "recordfiles/StringTools.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -43,6 +46,32 @@ void Liberer(Table& table)
 long long Entier(unsigned n)
 {
     return static_cast<long long>(n);
+}
+
+// An amount of PA handed to a PA account, which saturates at its bounds.
+int MontantPA(long long n)
+{
+    return static_cast<int>(Borner(n, 2 * BORNE_PA_MIN, 2 * BORNE_PA_MAX));
+}
+
+// Converts PA into secondary PA (1 PA for 2, counted in PA Conv) until the
+// dossier holds nBesoin secondary PA, or until its PA run out; true when it
+// holds them. Converted points stay on the dossier either way: PA Conv lets
+// them be turned back.
+bool ConvertirPourSecondaires(IDossier& dossier, long long nBesoin)
+{
+    const long long nManque = nBesoin - dossier.GetPASecondaire();
+    if (nManque <= 0)
+        return true;
+    const long long nNecessaires = (nManque + 1) / 2;
+    const long long nConvertis = std::min(nNecessaires, std::max(0LL, static_cast<long long>(dossier.GetPA())));
+    if (nConvertis > 0)
+    {
+        dossier.DiminuerPA(MontantPA(nConvertis));
+        dossier.AugmenterPASecondaire(MontantPA(2 * nConvertis));
+        dossier.AugmenterPAConv(MontantPA(2 * nConvertis));
+    }
+    return nConvertis == nNecessaires;
 }
 
 std::string TypeTalent(const ITalent& talent)
@@ -163,13 +192,50 @@ void ABSAdministration::ChargerCatalogues(bool bPouvoirsSansCamp, bool bTalentsP
     mmPouvoirs = ChargerBDDPouvoirs(pPouvoirs.get(), sCamp, bPouvoirsSansCamp);
     mmTalents = ChargerBDDTalents(pTalents.get(), bTalentsPsi);
     mvSuperieurs = ChargerBDDSuperieurs(pSuperieurs.get(), sCamp);
+    msEtatTalents = EtatCatalogueTalents(*pTalents);
+    msEtatPouvoirs = EtatCataloguePouvoirs(*pPouvoirs);
+    MettreAJourAvertissements();
 }
 
 void ABSAdministration::ChargerDossiers()
 {
     LibererDossiers();
-    mmDossiers = ChargerBDDDossiers(GetNom());
+    mvNomsEnDouble.clear();
+    mmDossiers = ChargerBDDDossiers(GetNom(), &mvNomsEnDouble);
     MemoriserEtatEnregistre();
+    MettreAJourAvertissements();
+}
+
+void ABSAdministration::MettreAJourAvertissements()
+{
+    mvAvertissementsChargement.clear();
+    std::size_t nTalentsInconnus = 0;
+    std::size_t nPouvoirsInconnus = 0;
+    for (const auto& entree : mmDossiers)
+    {
+        if (!entree.second)
+            continue;
+        // An entry the catalogue has gained since the dossier was read is no
+        // longer worth a word.
+        for (const EntreeInconnue& talent : entree.second->GetTalentsInconnus())
+            nTalentsInconnus += mmTalents.count(talent.sNom) ? 0 : 1;
+        for (const EntreeInconnue& pouvoir : entree.second->GetPouvoirsInconnus())
+            nPouvoirsInconnus += mmPouvoirs.count(pouvoir.sNom) ? 0 : 1;
+    }
+    if (!msEtatTalents.empty())
+        mvAvertissementsChargement.push_back(
+            AvertissementCatalogue(gsFichierTalents, msEtatTalents, "talents", nTalentsInconnus));
+    else if (nTalentsInconnus > 0)
+        mvAvertissementsChargement.push_back(
+            AvertissementEntreesInconnues(gsFichierTalents, "talent", nTalentsInconnus));
+    if (!msEtatPouvoirs.empty())
+        mvAvertissementsChargement.push_back(
+            AvertissementCatalogue(gsFichierPouvoirs, msEtatPouvoirs, "pouvoirs", nPouvoirsInconnus));
+    else if (nPouvoirsInconnus > 0)
+        mvAvertissementsChargement.push_back(
+            AvertissementEntreesInconnues(gsFichierPouvoirs, "pouvoir", nPouvoirsInconnus));
+    if (!mvNomsEnDouble.empty())
+        mvAvertissementsChargement.push_back(AvertissementNomsEnDouble(gsFichierDossiers, mvNomsEnDouble));
 }
 
 void ABSAdministration::RechargerDossiers()
@@ -213,11 +279,13 @@ void ABSAdministration::AjusterDossiersCharges(bool bLimitesActives)
         if (!entree.second)
             continue;
         IDossier& dossier = *entree.second;
-        dossier.SetGradeAutomatique(true);
         Personnage copie(*dossier.GetPersonnage());
         if (!bLimitesActives)
             copie.SetLimitesActives(false);
         dossier.SetPersonnage(copie);
+        // From now on the grade follows the PA; the grade read stays until
+        // the first change.
+        dossier.SetGradeAutomatique(true);
     }
     MemoriserEtatEnregistre();
 }
@@ -373,7 +441,7 @@ void ABSAdministration::AugmenterCaracteristique(std::string sDossier, unsigned 
     if (TalentsDepassentMaximum(copie, sCaracteristique, dossier.GetGrade()))
         throw std::logic_error(
             "L'augmentation de cette caracteristique a fait depasser le niveau maximum d'un de vos talents");
-    dossier.DiminuerPA(static_cast<int>(nCout));
+    dossier.DiminuerPA(MontantPA(nCout));
     dossier.SetPersonnage(copie);
 }
 
@@ -396,7 +464,7 @@ void ABSAdministration::DiminuerCaracteristique(std::string sDossier, unsigned n
     if (TalentsDepassentMaximum(copie, sCaracteristique, dossier.GetGrade()))
         throw std::logic_error(std::string("Erreur de calcul avec les talents, SVP contacter ") + CONTACT_MAINTENANCE
                                + " pour notifier ce bug");
-    dossier.AugmenterPA(static_cast<int>(nRemboursement));
+    dossier.AugmenterPA(MontantPA(nRemboursement));
     dossier.SetPersonnage(copie);
 }
 
@@ -413,7 +481,7 @@ void ABSAdministration::AugmenterPP(std::string sDossier, unsigned n)
     if (Entier(n) > nPA)
         return Refuser(RaisonPAInsuffisants(Entier(n), nPA));
     copie.AugmenterBonusPP(static_cast<int>(n));
-    dossier.DiminuerPA(static_cast<int>(n));
+    dossier.DiminuerPA(MontantPA(n));
     dossier.SetPersonnage(copie);
 }
 
@@ -429,7 +497,7 @@ void ABSAdministration::DiminuerPP(std::string sDossier, unsigned n)
     if (Entier(copie.GetPP()) - Entier(nBase) - Entier(n) < 0)
         return Refuser(RaisonPPAchetesInsuffisants(Entier(n), Entier(copie.GetPP()) - Entier(nBase)));
     copie.DiminuerBonusPP(static_cast<int>(n));
-    dossier.AugmenterPA(static_cast<int>(n));
+    dossier.AugmenterPA(MontantPA(n));
     dossier.SetPersonnage(copie);
 }
 
@@ -517,8 +585,8 @@ void ABSAdministration::AugmenterTalentPrimaire(IDossier& dossier, unsigned n, c
     if (Entier(talent.GetRang()) + Entier(n) > Entier(nMax))
         return Refuser(RaisonMaximumGrade(dossier.GetGrade(), talent.GetNom(), std::to_string(nMax)));
     talent.AugmenterRang(n);
-    dossier.AugmenterPASecondaire(static_cast<int>(n));
-    dossier.DiminuerPA(static_cast<int>(n));
+    dossier.AugmenterPASecondaire(MontantPA(n));
+    dossier.DiminuerPA(MontantPA(n));
     dossier.SetPersonnage(copie);
 }
 
@@ -526,25 +594,13 @@ void ABSAdministration::AugmenterTalentSecondaire(IDossier& dossier, unsigned n,
 {
     Personnage copie(*dossier.GetPersonnage());
     ITalent& talent = *copie.ChercherTalent(sTalent);
-    // Converted points stay on the dossier even when the purchase stops
-    // afterwards: PA Conv lets them be turned back.
-    long long nSecondaires = dossier.GetPASecondaire();
-    long long nPA = dossier.GetPA();
-    while (nSecondaires < Entier(n))
-    {
-        if (nPA <= 0)
-            return Refuser(RaisonPASecondairesInsuffisants(Entier(n), nSecondaires));
-        --nPA;
-        dossier.DiminuerPA(1);
-        nSecondaires += 2;
-        dossier.AugmenterPASecondaire(2);
-        dossier.AugmenterPAConv(2);
-    }
+    if (!ConvertirPourSecondaires(dossier, Entier(n)))
+        return Refuser(RaisonPASecondairesInsuffisants(Entier(n), dossier.GetPASecondaire()));
     const unsigned nMax = NiveauMaxTalent(static_cast<unsigned>(dossier.GetGrade()), TypeTalent(talent));
     if (Entier(talent.GetRang()) + Entier(n) > Entier(nMax))
         return Refuser(RaisonMaximumGrade(dossier.GetGrade(), talent.GetNom(), std::to_string(nMax)));
     talent.AugmenterRang(n);
-    dossier.DiminuerPASecondaire(static_cast<int>(n));
+    dossier.DiminuerPASecondaire(MontantPA(n));
     dossier.SetPersonnage(copie);
 }
 
@@ -586,21 +642,15 @@ void ABSAdministration::DiminuerTalentPrimaire(IDossier& dossier, unsigned n, co
         return Refuser(RaisonRangDeBase(talent.GetNom(), talent.GetRangBase()));
     // The secondary PA granted by these ranks are taken back: convert PA when
     // they have been spent. PA that are not there cannot be converted.
-    while (dossier.GetPASecondaire() < Entier(n))
-    {
-        if (dossier.GetPA() <= 0)
-            throw std::logic_error(
-                "Vous devez diminuer un de vos talents secondaire si vous souhaitez diminuer ou enlever ce talent "
-                "primaire car vous n'avez pas assez de PA secondaire pour ajuster correctement vos PA avec cette "
-                "action");
-        dossier.DiminuerPA(1);
-        dossier.AugmenterPASecondaire(2);
-        dossier.AugmenterPAConv(2);
-    }
+    if (!ConvertirPourSecondaires(dossier, Entier(n)))
+        throw std::logic_error(
+            "Vous devez diminuer un de vos talents secondaire si vous souhaitez diminuer ou enlever ce talent "
+            "primaire car vous n'avez pas assez de PA secondaire pour ajuster correctement vos PA avec cette "
+            "action");
     VerifierBaisseTalentPrimaire(copie, talent, talent.GetRang() - n);
     talent.DiminuerRang(n);
-    dossier.AugmenterPA(static_cast<int>(n));
-    dossier.DiminuerPASecondaire(static_cast<int>(n));
+    dossier.AugmenterPA(MontantPA(n));
+    dossier.DiminuerPASecondaire(MontantPA(n));
     dossier.ConvertirPASecondaires();
     dossier.SetPersonnage(copie);
 }
@@ -612,7 +662,7 @@ void ABSAdministration::DiminuerTalentSecondaire(IDossier& dossier, unsigned n, 
     if (Entier(talent.GetRang()) - Entier(n) < Entier(talent.GetRangBase()))
         return Refuser(RaisonRangDeBase(talent.GetNom(), talent.GetRangBase()));
     talent.DiminuerRang(n);
-    dossier.AugmenterPASecondaire(static_cast<int>(n));
+    dossier.AugmenterPASecondaire(MontantPA(n));
     dossier.SetPersonnage(copie);
     dossier.ConvertirPASecondaires();
 }
@@ -679,7 +729,7 @@ void ABSAdministration::AjouterPouvoir(std::string sDossier, std::string sPouvoi
     Pouvoir nouveau(catalogue);
     nouveau.SetRang(catalogue.EstInvariable() ? 1 : 2);
     copie.AjouterPouvoir(nouveau);
-    dossier.DiminuerPA(static_cast<int>(nPrix));
+    dossier.DiminuerPA(MontantPA(nPrix));
     dossier.SetPersonnage(copie);
 }
 
@@ -694,7 +744,7 @@ void ABSAdministration::AugmenterPouvoir(std::string sDossier, unsigned n, std::
         throw std::logic_error("Ce personnage ne possede pas ce pouvoir");
     if (pPouvoir->EstInvariable())
         return Refuser(RaisonPouvoirInvariable());
-    const long long nPrix = Entier(n) * Entier(catalogue.GetCoutPA(dossier.GetSuperieur()));
+    const long long nPrix = ProduitSature(Entier(n), Entier(catalogue.GetCoutPA(dossier.GetSuperieur())));
     if (dossier.GetPA() < nPrix)
         return Refuser(RaisonPAInsuffisants(nPrix, dossier.GetPA()));
     const unsigned nMax = NiveauMaxPouvoir(static_cast<unsigned>(dossier.GetGrade()));
@@ -704,7 +754,7 @@ void ABSAdministration::AugmenterPouvoir(std::string sDossier, unsigned n, std::
     if (PouvoirBorne(copie, *pPouvoir, n))
         return;
     pPouvoir->AugmenterRang(n);
-    dossier.DiminuerPA(static_cast<int>(nPrix));
+    dossier.DiminuerPA(MontantPA(nPrix));
     dossier.SetPersonnage(copie);
 }
 
@@ -719,13 +769,14 @@ void ABSAdministration::DiminuerPouvoir(std::string sDossier, unsigned n, std::s
         throw std::logic_error("Ce personnage ne possede pas ce pouvoir");
     if (pPouvoir->EstInvariable())
         return Refuser(RaisonPouvoirInvariable());
-    const long long nRemboursement = Entier(n) * Entier(catalogue.GetCoutPA(dossier.GetSuperieur()));
+    const long long nRemboursement =
+        ProduitSature(Entier(n), Entier(catalogue.GetCoutPA(dossier.GetSuperieur())));
     // Never below rank 2. Unsigned on purpose: a step larger than the rank is
     // refused by the rank itself ("nRang > mnRangs").
     if (pPouvoir->GetRang() - n < 2)
         return Refuser(RaisonRangMinimumPouvoir(pPouvoir->GetNom()));
     pPouvoir->DiminuerRang(n);
-    dossier.AugmenterPA(static_cast<int>(nRemboursement));
+    dossier.AugmenterPA(MontantPA(nRemboursement));
     dossier.SetPersonnage(copie);
 }
 
@@ -739,9 +790,10 @@ void ABSAdministration::EnleverPouvoir(std::string sDossier, std::string sPouvoi
     if (!pPouvoir)
         throw std::logic_error("Ce personnage ne possede deja pas pouvoir");
     // Refunded at the price the character holds it for.
-    const long long nRemboursement = Entier(pPouvoir->GetCoutPA(dossier.GetSuperieur())) * Entier(pPouvoir->GetRang());
+    const long long nRemboursement =
+        ProduitSature(Entier(pPouvoir->GetCoutPA(dossier.GetSuperieur())), Entier(pPouvoir->GetRang()));
     copie.EnleverPouvoir(pPouvoir->GetNom());
-    dossier.AugmenterPA(static_cast<int>(nRemboursement));
+    dossier.AugmenterPA(MontantPA(nRemboursement));
     dossier.SetPersonnage(copie);
 }
 

@@ -122,6 +122,8 @@ protected:
 private:
     // Remembers the rows of the dossiers held as they now are on disk.
     void MemoriserEtatEnregistre();
+    // Says again what the catalogues and the dossiers held have wrong.
+    void MettreAJourAvertissements();
 
     void LibererCatalogues();
     void LibererDossiers();
@@ -140,6 +142,11 @@ private:
     std::string msRaisonRefus;
     // Filled while the databases are read; see GetAvertissementsChargement.
     std::vector<std::string> mvAvertissementsChargement;
+    // Why the talent and power catalogues cannot serve; empty when they can.
+    std::string msEtatTalents;
+    std::string msEtatPouvoirs;
+    // Names of the faction on several rows of the dossier file.
+    std::vector<std::string> mvNomsEnDouble;
     // The row of each dossier as last loaded or saved, by name: what tells
     // unsaved changes apart.
     std::map<std::string, std::vector<std::string>> mmEtatEnregistre;

@@ -1,5 +1,7 @@
 #include "administration/BaseDeDonnees.h"
 
+#include "administration/AvertissementsChargement.h"
+#include "model/BornesNombres.h"
 #include "model/Dossier.h"
 #include "model/DossierPsi.h"
 #include "model/ICaracteristique.h"
@@ -7,10 +9,13 @@
 #include "model/Pouvoir.h"
 #include "model/Talent.h"
 #include "recordfiles/BDDParser.h"
+#include "recordfiles/LectureNombres.h"
 #include "recordfiles/StringTools.h"
 
+#include <algorithm>
 #include <locale>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
@@ -38,38 +43,16 @@ const std::size_t CHAMP_CAMP_DOSSIER = 4;
 
 const char* const CARACTERISTIQUES[] = {"Force", "Agilite", "Perception", "Presence", "Volonte", "Foi"};
 
-// Numbers are read as a stream would: leading blanks skipped, digits up to the
-// first other character; a cell holding no number gives 0. The classic
-// locale keeps "1.5" readable whatever the user's settings.
-//
-// A cell that starts with at most nine digits (the usual case) is read here
-// directly, with the same result as the stream: building a stream for each
-// number took a quarter of the time of opening a faction. Anything else
-// (blanks, a sign, a number that may not fit) goes through the stream.
-unsigned LireNombre(const std::string& sTexte)
+// Every number of the files is read within its range (model/BornesNombres.h):
+// a cell holding no number gives 0, one past a bound gives the bound.
+unsigned LireNombre(const std::string& sTexte, long long nMax)
 {
-    const std::size_t MAX_CHIFFRES_SURS = 9;
-    unsigned nRapide = 0;
-    std::size_t i = 0;
-    while (i < sTexte.size() && i < MAX_CHIFFRES_SURS && sTexte[i] >= '0' && sTexte[i] <= '9')
-        nRapide = nRapide * 10 + static_cast<unsigned>(sTexte[i++] - '0');
-    if (i > 0 && (i == sTexte.size() || sTexte[i] < '0' || sTexte[i] > '9'))
-        return nRapide;
-
-    std::istringstream flux(sTexte);
-    flux.imbue(std::locale::classic());
-    unsigned n = 0;
-    flux >> n;
-    return n;
+    return static_cast<unsigned>(LireEntierBorne(sTexte, 0, nMax));
 }
 
-float LireReel(const std::string& sTexte)
+int LirePA(const std::string& sTexte, long long nMin)
 {
-    std::istringstream flux(sTexte);
-    flux.imbue(std::locale::classic());
-    float f = 0.0f;
-    flux >> f;
-    return f;
+    return static_cast<int>(LireEntierBorne(sTexte, nMin, BORNE_PA_MAX));
 }
 
 // Default float formatting: 3.0 is "3", 1.5 is "1.5".
@@ -131,18 +114,54 @@ void LireNotes(const std::string& sChamp, IDossier& dossier)
     }
 }
 
-// The name and number pairs of a "Talents:" or "Pouvoirs:" field; nothing when
-// the marker is missing.
-std::vector<std::pair<std::string, unsigned>> LirePaires(const std::string& sChamp, const char* sMarqueur)
+// The name and number pairs of a "Talents:" or "Pouvoirs:" field, the number
+// as written; nothing when the marker is missing.
+EntreesInconnues LirePaires(const std::string& sChamp, const char* sMarqueur)
 {
-    std::vector<std::pair<std::string, unsigned>> vPaires;
+    EntreesInconnues vPaires;
     std::vector<std::string> vParties = TokenizeString(sChamp, ":");
     if (vParties.size() != 2 || !EqualNoCase(vParties[0], sMarqueur))
         return vPaires;
     std::vector<std::string> vElements = TokenizeString(vParties[1], ",");
     for (std::size_t i = 0; i + 1 < vElements.size(); i += 2)
-        vPaires.emplace_back(vElements[i], LireNombre(vElements[i + 1]));
+        vPaires.push_back(EntreeInconnue{vElements[i], vElements[i + 1]});
     return vPaires;
+}
+
+// A list field written back: the entries the character holds (in name
+// order, as always) and the entries the catalogue lacked, each at its place
+// by name, so that a row written by the program reads and writes back
+// byte for byte. An unknown entry whose name the character now holds is
+// left out: the held one wins.
+std::string EcrireListe(const char* sMarqueur, const std::vector<std::pair<std::string, std::string>>& vConnues,
+                        const EntreesInconnues& vInconnues)
+{
+    std::set<std::string> sNomsConnus;
+    for (const auto& entree : vConnues)
+        sNomsConnus.insert(entree.first);
+    std::string sListe = sMarqueur;
+    bool bPremier = true;
+    auto Ecrire = [&](const std::string& sNom, const std::string& sNombre) {
+        if (!bPremier)
+            sListe += ",";
+        bPremier = false;
+        sListe += sNom + "," + sNombre;
+    };
+    std::size_t iConnue = 0;
+    for (const EntreeInconnue& inconnue : vInconnues)
+    {
+        if (sNomsConnus.count(inconnue.sNom))
+            continue;
+        while (iConnue < vConnues.size() && !(inconnue.sNom < vConnues[iConnue].first))
+        {
+            Ecrire(vConnues[iConnue].first, vConnues[iConnue].second);
+            ++iConnue;
+        }
+        Ecrire(inconnue.sNom, inconnue.sNombre);
+    }
+    for (; iConnue < vConnues.size(); ++iConnue)
+        Ecrire(vConnues[iConnue].first, vConnues[iConnue].second);
+    return sListe;
 }
 
 std::string MessageEcriture(const BDDParser& parser)
@@ -153,44 +172,78 @@ std::string MessageEcriture(const BDDParser& parser)
     return sMessage;
 }
 
+// The talent and power fields the program writes for the dossier as it is.
+std::string ListeTalents(const IDossier& dossier)
+{
+    std::vector<std::pair<std::string, std::string>> vTalents;
+    for (const auto& entree : dossier.GetPersonnage()->GetTalents())
+        if (entree.second)
+            vTalents.emplace_back(entree.second->GetNom(),
+                                  std::to_string(entree.second->GetRang() - entree.second->GetRangBase()));
+    return EcrireListe("Talents:", vTalents, dossier.GetTalentsInconnus());
+}
+
+std::string ListePouvoirs(const IDossier& dossier)
+{
+    std::vector<std::pair<std::string, std::string>> vPouvoirs;
+    for (const auto& entree : dossier.GetPersonnage()->GetPouvoirs())
+        if (entree.second)
+            vPouvoirs.emplace_back(entree.second->GetNom(), std::to_string(entree.second->GetRang()));
+    return EcrireListe("Pouvoirs:", vPouvoirs, dossier.GetPouvoirsInconnus());
+}
+
 bool EstLigneDuDossier(const std::vector<std::string>& vChamps, const std::string& sNom, const std::string& sCamp)
 {
     return vChamps.size() > CHAMP_CAMP_DOSSIER && vChamps[0] == sNom
            && EqualNoCase(vChamps[CHAMP_CAMP_DOSSIER], sCamp);
 }
 
+// A row the loader opens for the faction: the full field count and the
+// faction's word.
+bool EstLigneChargeable(const std::vector<std::string>& vChamps, const std::string& sCamp)
+{
+    return vChamps.size() == CHAMPS_DOSSIER && EqualNoCase(vChamps[CHAMP_CAMP_DOSSIER], sCamp);
+}
+
 IDossier* LireDossier(const std::vector<std::string>& vChamps, bool bPsi, const TableTalents& talents,
                       const TablePouvoirs& pouvoirs)
 {
-    unsigned nPA = LireNombre(vChamps[1]);
-    unsigned nPASecondaire = LireNombre(vChamps[2]);
-    unsigned nPAConv = LireNombre(vChamps[3]);
-    float fModificateur = LireReel(vChamps[5]);
-    unsigned nGrade = LireNombre(vChamps[7]);
+    const int nPA = LirePA(vChamps[1], BORNE_PA_MIN);
+    const int nPASecondaire = LirePA(vChamps[2], 0);
+    const int nPAConv = LirePA(vChamps[3], 0);
+    const float fModificateur = LireReelBorne(vChamps[5], -BORNE_MODIFICATEUR_MAX, BORNE_MODIFICATEUR_MAX);
+    const unsigned nGrade = LireNombre(vChamps[7], BORNE_GRADE_MAX);
     unsigned vRangs[6];
     for (unsigned i = 0; i < 6; ++i)
-        vRangs[i] = LireNombre(vChamps[8 + i]);
-    unsigned nPP = LireNombre(vChamps[14]);
+        vRangs[i] = LireNombre(vChamps[8 + i], BORNE_RANG_MAX);
+    const unsigned nPP = LireNombre(vChamps[14], BORNE_PP_MAX);
 
     Personnage personnage(vChamps[0], fModificateur);
     // The file keeps the PP; the character keeps what was bought on top of
-    // (Volonte + Foi) / 2.
-    personnage.SetBonusPP(static_cast<int>(nPP - (vRangs[4] + vRangs[5]) / 2));
+    // (Volonte + Foi) / 2, below zero when the file holds fewer.
+    personnage.SetBonusPP(static_cast<int>(static_cast<long long>(nPP) - (vRangs[4] + vRangs[5]) / 2));
     for (unsigned i = 0; i < 6; ++i)
         personnage.GetCaracteristique(CARACTERISTIQUES[i])->SetRang(vRangs[i]);
-    LireTalentsDossier(vChamps[15], personnage, talents);
-    LirePouvoirsDossier(vChamps[16], personnage, pouvoirs);
+    EntreesInconnues vTalentsInconnus;
+    EntreesInconnues vPouvoirsInconnus;
+    LireTalentsDossier(vChamps[15], personnage, talents, &vTalentsInconnus);
+    LirePouvoirsDossier(vChamps[16], personnage, pouvoirs, &vPouvoirsInconnus);
 
     std::unique_ptr<IDossier> pDossier;
     if (bPsi)
-        pDossier.reset(new DossierPsi(static_cast<int>(nPA), static_cast<int>(nPASecondaire),
-                                      static_cast<int>(nPAConv), personnage));
+        pDossier.reset(new DossierPsi(nPA, nPASecondaire, nPAConv, personnage));
     else
-        pDossier.reset(new Dossier(static_cast<int>(nPA), static_cast<int>(nPASecondaire),
-                                   static_cast<int>(nPAConv), personnage));
+        pDossier.reset(new Dossier(nPA, nPASecondaire, nPAConv, personnage));
+    pDossier->SetEntreesInconnues(vTalentsInconnus, vPouvoirsInconnus);
     pDossier->SetGrade(static_cast<int>(nGrade));
     pDossier->SetSuperieur(vChamps[6]);
     pDossier->SetPersonnage(personnage);
+    ListesLues listes;
+    listes.sTalentsLus = vChamps[15];
+    listes.sTalentsEcrits = ListeTalents(*pDossier);
+    listes.sPouvoirsLus = vChamps[16];
+    listes.sPouvoirsEcrits = ListePouvoirs(*pDossier);
+    pDossier->SetListesLues(listes);
     LireNotes(vChamps[17], *pDossier);
     return pDossier.release();
 }
@@ -215,10 +268,10 @@ TablePouvoirs ChargerBDDPouvoirs(BDDParser* pParser, const std::string& sCamp, b
         const std::string& sCampLigne = v[6];
         if (!EqualNoCase(sCampLigne, sCamp) && !(bPouvoirsSansCamp && sCampLigne.empty()) && !sCamp.empty())
             continue;
-        unsigned nCoutPA = LireNombre(v[1]);
+        unsigned nCoutPA = LireNombre(v[1], BORNE_COUT_MAX);
         // The reduced price only means something for a favoured superior.
-        unsigned nCoutPAReduit = v[2].empty() ? nCoutPA : LireNombre(v[3]);
-        unsigned nCoutPP = LireNombre(v[4]);
+        unsigned nCoutPAReduit = v[2].empty() ? nCoutPA : LireNombre(v[3], BORNE_COUT_MAX);
+        unsigned nCoutPP = LireNombre(v[4], BORNE_COUT_MAX);
         std::unique_ptr<IPouvoir> pPouvoir(
             new Pouvoir(v[0], nCoutPA, nCoutPP, !v[5].empty(), v[7], v[2], nCoutPAReduit, v[6], v[8]));
         IPouvoir*& pEntree = resultat.mmTable[v[0]];
@@ -252,6 +305,16 @@ TableTalents ChargerBDDTalents(BDDParser* pParser, bool bTalentsPsi)
     return resultat.Liberer();
 }
 
+std::string EtatCatalogueTalents(const BDDParser& parser)
+{
+    return EtatCatalogue(parser, CHAMPS_TALENT);
+}
+
+std::string EtatCataloguePouvoirs(const BDDParser& parser)
+{
+    return EtatCatalogue(parser, CHAMPS_POUVOIR);
+}
+
 std::vector<std::string> ChargerBDDSuperieurs(BDDParser* pParser, const std::string& sCamp)
 {
     std::vector<std::string> vSuperieurs;
@@ -270,6 +333,11 @@ std::vector<std::string> ChargerBDDSuperieurs(BDDParser* pParser, const std::str
 
 TableDossiers ChargerBDDDossiers(const std::string& sCamp)
 {
+    return ChargerBDDDossiers(sCamp, nullptr);
+}
+
+TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble)
+{
     std::unique_ptr<BDDParser> pParser(OuvrirBDD(gsFichierDossiers));
     const bool bPsi = EqualNoCase(sCamp, "Psi");
 
@@ -283,12 +351,17 @@ TableDossiers ChargerBDDDossiers(const std::string& sCamp)
     for (unsigned i = 0; i < pParser->GetValidLineCount(); ++i)
     {
         std::vector<std::string> v = pParser->GetLineValues(i);
-        if (v.size() != CHAMPS_DOSSIER || !EqualNoCase(v[CHAMP_CAMP_DOSSIER], sCamp))
+        if (!EstLigneChargeable(v, sCamp))
             continue;
-        // The first row of a name wins.
+        // The first row of a name wins; the others stay in the file as they
+        // are, and the caller may say so.
         TableDossiers::const_iterator it = resultat.mmTable.find(v[0]);
         if (it != resultat.mmTable.end() && it->second)
+        {
+            if (pNomsEnDouble && std::find(pNomsEnDouble->begin(), pNomsEnDouble->end(), v[0]) == pNomsEnDouble->end())
+                pNomsEnDouble->push_back(v[0]);
             continue;
+        }
         if (!bCataloguesLus)
         {
             std::unique_ptr<BDDParser> pTalents(OuvrirBDD(gsFichierTalents));
@@ -313,14 +386,24 @@ void LireTalentsDossier(const std::string& sChamp, Personnage& personnage, bool 
 
 void LireTalentsDossier(const std::string& sChamp, Personnage& personnage, const TableTalents& catalogue)
 {
-    for (const auto& paire : LirePaires(sChamp, "Talents"))
+    LireTalentsDossier(sChamp, personnage, catalogue, nullptr);
+}
+
+void LireTalentsDossier(const std::string& sChamp, Personnage& personnage, const TableTalents& catalogue,
+                        EntreesInconnues* pInconnus)
+{
+    for (const EntreeInconnue& paire : LirePaires(sChamp, "Talents"))
     {
-        TableTalents::const_iterator it = catalogue.find(paire.first);
+        TableTalents::const_iterator it = catalogue.find(paire.sNom);
         if (it == catalogue.end() || !it->second)
+        {
+            if (pInconnus)
+                pInconnus->push_back(paire);
             continue;
+        }
         // The number is what was bought; the character gives the base.
         Talent talent(*it->second);
-        talent.SetRang(paire.second);
+        talent.SetRang(LireNombre(paire.sNombre, BORNE_RANG_MAX));
         personnage.AjouterTalent(talent);
     }
 }
@@ -335,13 +418,23 @@ void LirePouvoirsDossier(const std::string& sChamp, const std::string& sCamp, Pe
 
 void LirePouvoirsDossier(const std::string& sChamp, Personnage& personnage, const TablePouvoirs& catalogue)
 {
-    for (const auto& paire : LirePaires(sChamp, "Pouvoirs"))
+    LirePouvoirsDossier(sChamp, personnage, catalogue, nullptr);
+}
+
+void LirePouvoirsDossier(const std::string& sChamp, Personnage& personnage, const TablePouvoirs& catalogue,
+                         EntreesInconnues* pInconnus)
+{
+    for (const EntreeInconnue& paire : LirePaires(sChamp, "Pouvoirs"))
     {
-        TablePouvoirs::const_iterator it = catalogue.find(paire.first);
+        TablePouvoirs::const_iterator it = catalogue.find(paire.sNom);
         if (it == catalogue.end() || !it->second)
+        {
+            if (pInconnus)
+                pInconnus->push_back(paire);
             continue;
+        }
         Pouvoir pouvoir(*it->second);
-        pouvoir.SetRang(paire.second);
+        pouvoir.SetRang(LireNombre(paire.sNombre, BORNE_RANG_MAX));
         personnage.AjouterPouvoir(pouvoir);
     }
 }
@@ -366,32 +459,12 @@ std::vector<std::string> ChampsDossier(IDossier& dossier, const std::string& sCa
     }
     v.push_back(std::to_string(personnage.GetPP()));
 
-    std::string sTalents = "Talents:";
-    bool bPremier = true;
-    for (const auto& entree : personnage.GetTalents())
-    {
-        if (!entree.second)
-            continue;
-        if (!bPremier)
-            sTalents += ",";
-        bPremier = false;
-        sTalents += entree.second->GetNom() + ","
-                    + std::to_string(entree.second->GetRang() - entree.second->GetRangBase());
-    }
-    v.push_back(sTalents);
-
-    std::string sPouvoirs = "Pouvoirs:";
-    bPremier = true;
-    for (const auto& entree : personnage.GetPouvoirs())
-    {
-        if (!entree.second)
-            continue;
-        if (!bPremier)
-            sPouvoirs += ",";
-        bPremier = false;
-        sPouvoirs += entree.second->GetNom() + "," + std::to_string(entree.second->GetRang());
-    }
-    v.push_back(sPouvoirs);
+    // A list the rules have not changed goes back as it was read.
+    const ListesLues& lues = dossier.GetListesLues();
+    const std::string sTalents = ListeTalents(dossier);
+    v.push_back(sTalents == lues.sTalentsEcrits ? lues.sTalentsLus : sTalents);
+    const std::string sPouvoirs = ListePouvoirs(dossier);
+    v.push_back(sPouvoirs == lues.sPouvoirsEcrits ? lues.sPouvoirsLus : sPouvoirs);
 
     v.push_back(EncoderNotes(dossier.GetNotes()));
     return v;
@@ -411,14 +484,16 @@ std::vector<std::vector<std::string>> SauverDossiers(const std::vector<IDossier*
         return vEcrites;
     std::unique_ptr<BDDParser> pParser(OuvrirBDD(gsFichierDossiers));
 
-    // Rows of the faction by exact name: every row of a dossier is replaced,
-    // a dossier without a row gets a new one at the end.
-    std::unordered_map<std::string, std::vector<unsigned>> mLignes;
+    // The row of each dossier is the one the loader opens: the first full
+    // row of the faction with that exact name. Only that row is replaced; a
+    // second row of the same name, or a damaged one, was never loaded and
+    // stays as it is. A dossier without a row gets a new one at the end.
+    std::unordered_map<std::string, unsigned> mLignes;
     for (unsigned i = 0; i < pParser->GetValidLineCount(); ++i)
     {
         std::vector<std::string> v = pParser->GetLineValues(i);
-        if (v.size() > CHAMP_CAMP_DOSSIER && EqualNoCase(v[CHAMP_CAMP_DOSSIER], sCamp))
-            mLignes[v[0]].push_back(i);
+        if (EstLigneChargeable(v, sCamp))
+            mLignes.emplace(v[0], i);
     }
 
     for (IDossier* pDossier : vDossiers)
@@ -426,17 +501,16 @@ std::vector<std::vector<std::string>> SauverDossiers(const std::vector<IDossier*
         if (!pDossier)
             continue;
         std::vector<std::string> vChamps = ChampsDossier(*pDossier, sCamp);
-        std::vector<unsigned>& vIndices = mLignes[vChamps[0]];
-        if (vIndices.empty())
+        auto it = mLignes.find(vChamps[0]);
+        if (it == mLignes.end())
         {
             unsigned nNouvelle = pParser->GetValidLineCount();
             pParser->SetLineValues(nNouvelle, vChamps);
-            vIndices.push_back(nNouvelle);
+            mLignes.emplace(vChamps[0], nNouvelle);
         }
         else
         {
-            for (unsigned nLigne : vIndices)
-                pParser->SetLineValues(nLigne, vChamps);
+            pParser->SetLineValues(it->second, vChamps);
         }
         vEcrites.push_back(std::move(vChamps));
     }

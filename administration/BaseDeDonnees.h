@@ -2,6 +2,7 @@
 #define VORLANCE_BASEDEDONNEES_H
 
 #include "administration/IAdministration.h"
+#include "model/EntreeInconnue.h"
 
 #include <string>
 #include <vector>
@@ -36,30 +37,48 @@ TablePouvoirs ChargerBDDPouvoirs(BDDParser* pParser, const std::string& sCamp, b
 // Every talent; the psionic ones only when bTalentsPsi. The caller owns them.
 TableTalents ChargerBDDTalents(BDDParser* pParser, bool bTalentsPsi);
 
+// Why the talent or power file cannot serve as a catalogue (see
+// EtatCatalogue); empty when it can.
+std::string EtatCatalogueTalents(const BDDParser& parser);
+std::string EtatCataloguePouvoirs(const BDDParser& parser);
+
 // Superiors of the faction and of no faction, in file order, duplicates kept.
 std::vector<std::string> ChargerBDDSuperieurs(BDDParser* pParser, const std::string& sCamp);
 
 // The dossiers of the faction from BDD/Dossiers.dat (DossierPsi for "Psi");
-// the first row of a name wins. The caller owns them.
+// the first row of a name wins. The caller owns them. Numbers are brought
+// within their ranges (model/BornesNombres.h); talents and powers that the
+// catalogues lack are kept on the dossier as read (GetTalentsInconnus...).
 TableDossiers ChargerBDDDossiers(const std::string& sCamp);
+// The same, and the names of the faction found on more than one row, once
+// each, in file order.
+TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble);
 
 // Fills the character's talents from a "Talents:name,n,name,n" field, n being
 // the ranks bought above the base; names the talent file lacks are dropped.
 void LireTalentsDossier(const std::string& sChamp, Personnage& personnage, bool bTalentsPsi);
 // The same with a catalogue already read.
 void LireTalentsDossier(const std::string& sChamp, Personnage& personnage, const TableTalents& catalogue);
+// The same, the entries the catalogue lacks added to *pInconnus (as read).
+void LireTalentsDossier(const std::string& sChamp, Personnage& personnage, const TableTalents& catalogue,
+                        EntreesInconnues* pInconnus);
 
 // Fills the character's powers from a "Pouvoirs:name,rank,..." field. Powers
 // of no faction are always accepted here.
 void LirePouvoirsDossier(const std::string& sChamp, const std::string& sCamp, Personnage& personnage);
 // The same with a catalogue already read.
 void LirePouvoirsDossier(const std::string& sChamp, Personnage& personnage, const TablePouvoirs& catalogue);
+// The same, the entries the catalogue lacks added to *pInconnus (as read).
+void LirePouvoirsDossier(const std::string& sChamp, Personnage& personnage, const TablePouvoirs& catalogue,
+                         EntreesInconnues* pInconnus);
 
-// The 18 fields of a dossier's row.
+// The 18 fields of a dossier's row; the talents and powers the catalogues
+// lacked are written back as they were read.
 std::vector<std::string> ChampsDossier(IDossier& dossier, const std::string& sCamp);
 
-// Writes the dossier's row: every row of the same name (exact) and faction
-// (case ignored) is replaced, or a new row is appended. Throws
+// Writes the dossier's row: the row the loader opens for it (the first row of
+// 18 fields with the same name, exact, and faction, case ignored) is
+// replaced, or a new row is appended. No other row is touched. Throws
 // std::logic_error when BDD/Dossiers.dat cannot be written; the file on disk
 // is then left as it was.
 void SauverDossier(IDossier& dossier, const std::string& sCamp);

@@ -7,15 +7,16 @@
 #include "administration/AdministrationPsi.h"
 #include "administration/AdministrationViking.h"
 #include "administration/IAdministration.h"
+#include "model/BornesNombres.h"
 #include "model/IDossier.h"
 #include "model/IPersonnage.h"
 #include "model/IPouvoir.h"
 #include "recordfiles/BDDParser.h"
+#include "recordfiles/LectureNombres.h"
 #include "recordfiles/StringTools.h"
 
 #include <climits>
 #include <cstdlib>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -64,14 +65,12 @@ int TirageStandard()
                             / (static_cast<long long>(RAND_MAX) + 1));
 }
 
-// A number as a stream extraction reads it: leading blanks skipped, an
-// optional sign, digits up to the first other character; 0 when there is none.
+// A number of the generation tables (half-points, ranks or PP to buy, below
+// zero to lower): leading blanks skipped, an optional sign, digits up to the
+// first other character; 0 when there is none; within the range of the PP.
 long long LireNombre(const std::string& sTexte)
 {
-    std::istringstream flux(sTexte);
-    long long n = 0;
-    flux >> n;
-    return n;
+    return LireEntierBorne(sTexte, -BORNE_PP_MAX, BORNE_PP_MAX);
 }
 
 // The size of a step, for a positive or negative number of the tables.

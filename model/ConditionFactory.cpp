@@ -1,15 +1,16 @@
 #include "model/ConditionFactory.h"
 
+#include "model/BornesNombres.h"
 #include "model/ChaineDeCondition.h"
 #include "model/ConditionPP.h"
 #include "model/ConditionPouvoir.h"
 #include "model/ConditionSuperieur.h"
 #include "model/ConditionTalentPsi.h"
 #include "model/NoCondition.h"
+#include "recordfiles/LectureNombres.h"
 #include "recordfiles/StringTools.h"
 
 #include <memory>
-#include <sstream>
 #include <vector>
 
 namespace vorlance
@@ -46,11 +47,9 @@ ICondition* ConditionFactory::CreerConditionSimple(const std::string& sClause) c
     if (EqualNoCase(sMotCle, "PP"))
     {
         // Read as a stream would: blanks skipped, stops at the first
-        // non-digit; nothing readable leaves 0, which everybody meets.
-        unsigned nPP = 0;
-        std::istringstream flux(sValeur);
-        flux >> nPP;
-        return new ConditionPP(nPP);
+        // non-digit; nothing readable leaves 0, which everybody meets. Within
+        // the range of the PP: a negative number asks for none.
+        return new ConditionPP(static_cast<unsigned>(LireEntierBorne(sValeur, 0, BORNE_PP_MAX)));
     }
     if (EqualNoCase(sMotCle, "Pouvoir"))
         return new ConditionPouvoir(sValeur);

@@ -1,8 +1,12 @@
 #include "model/Dossier.h"
 
+#include "model/BornesNombres.h"
 #include "model/ICaracteristique.h"
 #include "model/IPouvoir.h"
 #include "model/ITalent.h"
+
+#include <algorithm>
+#include <climits>
 
 namespace vorlance
 {
@@ -48,13 +52,13 @@ int Dossier::GetPA() const
 
 void Dossier::DiminuerPA(int n)
 {
-    mnPA -= n;
+    mnPA = SommePA(mnPA, -static_cast<long long>(n));
     MettreAJourGrade();
 }
 
 void Dossier::AugmenterPA(int n)
 {
-    mnPA += n;
+    mnPA = SommePA(mnPA, n);
     MettreAJourGrade();
 }
 
@@ -65,12 +69,12 @@ int Dossier::GetPASecondaire() const
 
 void Dossier::DiminuerPASecondaire(int n)
 {
-    mnPASecondaire -= n;
+    mnPASecondaire = SommePA(mnPASecondaire, -static_cast<long long>(n));
 }
 
 void Dossier::AugmenterPASecondaire(int n)
 {
-    mnPASecondaire += n;
+    mnPASecondaire = SommePA(mnPASecondaire, n);
 }
 
 int Dossier::GetPAConv() const
@@ -80,12 +84,12 @@ int Dossier::GetPAConv() const
 
 void Dossier::DiminuerPAConv(int n)
 {
-    mnPAConv -= n;
+    mnPAConv = SommePA(mnPAConv, -static_cast<long long>(n));
 }
 
 void Dossier::AugmenterPAConv(int n)
 {
-    mnPAConv += n;
+    mnPAConv = SommePA(mnPAConv, n);
 }
 
 int Dossier::GetReservePA() const
@@ -106,6 +110,9 @@ const IPersonnage* Dossier::GetPersonnage() const
 void Dossier::SetPersonnage(const IPersonnage& personnage)
 {
     mPersonnage.Copier(personnage);
+    // A rule pays before it hands the changed character back: the grade is
+    // settled on the character as it now is.
+    MettreAJourGrade();
 }
 
 int Dossier::GetGrade() const
@@ -133,49 +140,64 @@ void Dossier::SetSuperieur(std::string sSuperieur)
 
 void Dossier::ConvertirPASecondaires()
 {
-    // Two converted secondary PA give one PA back.
-    while (mnPAConv >= 2 && mnPASecondaire >= 2)
-    {
-        mnPAConv -= 2;
-        mnPASecondaire -= 2;
-        mnPA += 1;
-    }
+    // Two converted secondary PA give one PA back, as many times as both
+    // accounts allow.
+    const int nRetours = std::min(mnPAConv, mnPASecondaire) / 2;
+    if (nRetours <= 0)
+        return;
+    mnPAConv -= 2 * nRetours;
+    mnPASecondaire -= 2 * nRetours;
+    mnPA = SommePA(mnPA, nRetours);
+    MettreAJourGrade();
 }
 
 unsigned Dossier::GetPADepenses() const
 {
-    // Unsigned arithmetic on purpose: a characteristic below its starting
-    // rank counts negatively and the sum wraps back when added to the rest.
-    unsigned nTotal = 0;
+    // A total below zero (characteristics under their starting rank) comes
+    // out modulo 2^32, as it always has; one too large for the type stops at
+    // its largest value.
+    const long long nTotal = PADepensesExactes();
+    if (nTotal > static_cast<long long>(UINT_MAX))
+        return UINT_MAX;
+    return static_cast<unsigned>(nTotal);
+}
+
+long long Dossier::PADepensesExactes() const
+{
+    // A characteristic below its starting rank counts negatively.
+    long long nTotal = 0;
     for (const char* sCaracteristique : kNomsCaracteristiques)
     {
         const ICaracteristique* pCaracteristique = mPersonnage.ChercherCaracteristique(sCaracteristique);
         if (pCaracteristique)
-            nTotal += 2 * pCaracteristique->GetRang() - 8;
+            nTotal += 2 * static_cast<long long>(pCaracteristique->GetRang()) - 8;
     }
 
-    unsigned nPPBase = (RangCaracteristique(mPersonnage, "Volonte") + RangCaracteristique(mPersonnage, "Foi")) / 2;
-    nTotal += mPersonnage.GetPP() - nPPBase;
+    const unsigned nPPBase =
+        (RangCaracteristique(mPersonnage, "Volonte") + RangCaracteristique(mPersonnage, "Foi")) / 2;
+    // The PP bought; unsigned on purpose, as the character keeps them.
+    nTotal += static_cast<int>(mPersonnage.GetPP() - nPPBase);
 
     for (const auto& entree : mPersonnage.GetPouvoirs())
     {
         if (entree.second)
-            nTotal += entree.second->GetCoutPA(msSuperieur) * entree.second->GetRang();
+            nTotal = SommeSaturee(
+                nTotal, ProduitSature(entree.second->GetCoutPA(msSuperieur), entree.second->GetRang()));
     }
 
     // Every bought rank of a primary talent pays for one bought rank of a
     // secondary talent; the secondary ranks left over cost one PA per two.
-    unsigned nPrimaires = 0;
+    long long nPrimaires = 0;
     for (const auto& entree : mPersonnage.GetTalents())
     {
         const ITalent* pTalent = entree.second;
         if (!pTalent || pTalent->EstSecondaire(msSuperieur))
             continue;
         unsigned nAchetes = pTalent->GetRang() - pTalent->GetRangBase();
-        nTotal += nAchetes;
+        nTotal = SommeSaturee(nTotal, nAchetes);
         nPrimaires += nAchetes;
     }
-    unsigned nExces = 0;
+    long long nExces = 0;
     for (const auto& entree : mPersonnage.GetTalents())
     {
         const ITalent* pTalent = entree.second;
@@ -192,7 +214,7 @@ unsigned Dossier::GetPADepenses() const
             nPrimaires = 0;
         }
     }
-    return nTotal + nExces / 2;
+    return SommeSaturee(nTotal, nExces / 2);
 }
 
 void Dossier::SetGradeAutomatique(bool bAutomatique)
@@ -215,11 +237,42 @@ std::string Dossier::GetNotes() const
     return msNotes;
 }
 
+const EntreesInconnues& Dossier::GetTalentsInconnus() const
+{
+    return mvTalentsInconnus;
+}
+
+const EntreesInconnues& Dossier::GetPouvoirsInconnus() const
+{
+    return mvPouvoirsInconnus;
+}
+
+void Dossier::SetEntreesInconnues(const EntreesInconnues& vTalents, const EntreesInconnues& vPouvoirs)
+{
+    mvTalentsInconnus = vTalents;
+    mvPouvoirsInconnus = vPouvoirs;
+}
+
+const ListesLues& Dossier::GetListesLues() const
+{
+    return mListesLues;
+}
+
+void Dossier::SetListesLues(const ListesLues& listes)
+{
+    mListesLues = listes;
+}
+
+long long Dossier::PAPourGrade() const
+{
+    return SommeSaturee(PADepensesExactes(), mnPA);
+}
+
 void Dossier::MettreAJourGrade()
 {
     if (!mbGradeAutomatique)
         return;
-    unsigned nTotal = GetPADepenses() + static_cast<unsigned>(mnPA);
+    const long long nTotal = PAPourGrade();
     if (nTotal >= 120)
         mnGrade = 3;
     else if (nTotal >= 100)

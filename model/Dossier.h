@@ -42,11 +42,22 @@ public:
     void AjouterNotes(std::string sNotes) override;
     void SetNotes(std::string sNotes) override;
     std::string GetNotes() const override;
+    const EntreesInconnues& GetTalentsInconnus() const override;
+    const EntreesInconnues& GetPouvoirsInconnus() const override;
+    void SetEntreesInconnues(const EntreesInconnues& vTalents, const EntreesInconnues& vPouvoirs) override;
+    const ListesLues& GetListesLues() const override;
+    void SetListesLues(const ListesLues& listes) override;
 
     // Grade from the PA spent plus the PA left, when the grade is automatic.
     virtual void MettreAJourGrade();
 
 protected:
+    // The PA spent, in 64 bits: below zero when characteristics are under
+    // their starting rank.
+    long long PADepensesExactes() const;
+    // PA spent plus PA left: what an automatic grade follows.
+    long long PAPourGrade() const;
+
     Personnage mPersonnage;
     int mnPA;
     int mnPASecondaire;
@@ -57,6 +68,9 @@ protected:
     std::string msSuperieur;
     bool mbGradeAutomatique;
     std::string msNotes;
+    EntreesInconnues mvTalentsInconnus;
+    EntreesInconnues mvPouvoirsInconnus;
+    ListesLues mListesLues;
 };
 
 } // namespace vorlance

@@ -24,7 +24,7 @@ void DossierPsi::MettreAJourGrade()
 {
     if (!mbGradeAutomatique)
         return;
-    unsigned nTotal = GetPADepenses() + static_cast<unsigned>(mnPA);
+    const long long nTotal = PAPourGrade();
     if (nTotal >= 120)
         mnGrade = 4;
     else if (nTotal >= 100)

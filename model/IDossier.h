@@ -1,6 +1,9 @@
 #ifndef VORLANCE_IDOSSIER_H
 #define VORLANCE_IDOSSIER_H
 
+#include "model/EntreeInconnue.h"
+#include "model/ListesLues.h"
+
 #include <string>
 
 namespace vorlance
@@ -37,6 +40,15 @@ public:
     virtual void AjouterNotes(std::string sNotes) = 0;
     virtual void SetNotes(std::string sNotes) = 0;
     virtual std::string GetNotes() const = 0;
+    // Talents and powers of the dossier file that the catalogues lack, in
+    // the order read: written back with the dossier, outside the rules.
+    virtual const EntreesInconnues& GetTalentsInconnus() const = 0;
+    virtual const EntreesInconnues& GetPouvoirsInconnus() const = 0;
+    virtual void SetEntreesInconnues(const EntreesInconnues& vTalents, const EntreesInconnues& vPouvoirs) = 0;
+    // The list fields of the row the dossier was read from; empty for a
+    // dossier made by the program.
+    virtual const ListesLues& GetListesLues() const = 0;
+    virtual void SetListesLues(const ListesLues& listes) = 0;
 };
 
 } // namespace vorlance

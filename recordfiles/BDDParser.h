@@ -15,16 +15,25 @@ namespace vorlance
 // breaks, carriage returns and the escape character "\" are escaped on write
 // ("\;", "\n", "\r", "\\") and unescaped on read, so no field can ever split
 // or lose a row. A row made of a single empty field is written "\e" so that
-// it is not taken for a blank line.
+// it is not taken for a blank line. A row whose first field starts with the
+// bytes of a UTF-8 byte-order mark (EF BB BF) gets a "\" before them, so
+// that the mark a reader skips at the start of a file is never one of ours.
 //
-// Reading is tolerant: CRLF line ends, a UTF-8 byte-order mark, blank lines
+// Reading is tolerant: CRLF line ends, a UTF-8 byte-order mark at the very
+// start of the file (and only there), blank lines
 // and a last line without a line end are accepted; a file that is missing or
 // cannot be read (or a directory in its place) reads as zero rows.
 //
 // Nothing reaches the disk before Write(), which writes a temporary file next
-// to the target, syncs it and renames it over the target, so an interrupted
-// write leaves either the old file or the new one, whole. The destructor
-// writes nothing.
+// to the target ("<fichier>.tmp"), syncs it and renames it over the target, so
+// an interrupted write leaves either the old file or the new one, whole. The
+// destructor writes nothing.
+//
+// A save writes through a symbolic link to its target, and the new version
+// keeps the target's permission bits (and owner, when allowed). Before the
+// target is replaced, its previous version is kept as "<fichier>.bak" beside
+// it (one generation: a hard link, or a copy where links are refused); when
+// that copy cannot be made, the save is refused and the file left as it was.
 //
 // Blanked rows: SetLineValues(row, {}) empties a row but keeps its index until
 // the next Write(), so a loop that blanks rows while walking them by index

@@ -17,6 +17,8 @@ paquets=(
     fonts-dejavu-extra    # DejaVu Sans Condensed, the windows' font
     desktop-file-utils    # desktop-file-validate: the installation test checks talmor.desktop
     appstream             # appstreamcli: the installation test checks the metainfo file
+    clang                 # the fuzz targets (scripts/fuzz.sh) need clang and libFuzzer
+    libclang-rt-dev       # libFuzzer and the sanitizer runtimes of clang
 )
 
 manquants=()

@@ -289,11 +289,13 @@ TEST_F(AdministrationTest, LesMonstresNOntQueDesPlafondsFixes)
     EXPECT_EQ(60 - 2 - 30, hydre.GetPA());
 }
 
-TEST_F(AdministrationTest, LeGradeAutomatiqueSeCalculeSurLePersonnageDAvantLAchat)
+TEST_F(AdministrationTest, LeGradeAutomatiqueSeCalculeSurLePersonnageApresLAchat)
 {
     // A rule charges or refunds the PA before it writes the new character
-    // back: the grade is judged on the PA after the purchase plus what the
-    // old character had spent. The next PA change catches up.
+    // back: the grade is settled once the new character is in place. Judged
+    // on the PA after the purchase plus what the old character had spent, it
+    // would be nGradeAncien, one off; the total does not change, nor does
+    // the grade.
     //
     // Greek grades: 80 PA in all is grade 1, 79 grade 0. Psionic grades: 60
     // is grade 1, 59 grade 0. A new character has spent nothing; each
@@ -308,13 +310,13 @@ TEST_F(AdministrationTest, LeGradeAutomatiqueSeCalculeSurLePersonnageDAvantLAcha
         int nPA;         // PA before the rule: with what was spent, a grade threshold or just under
         int nGradeAvant;
         int nPAApres;
-        int nGradeApres;
+        int nGradeAncien;
     };
     const Regle kRien = [](IAdministration&, const std::string&) {};
     IAdministration* (*const grec)() = &ObtenirAdministration<AdministrationGrec>;
     IAdministration* (*const psi)() = &ObtenirAdministration<AdministrationPsi>;
     const Cas vCas[] = {
-        // Purchases at the threshold: the grade falls.
+        // Purchases at the threshold: the old character would make it fall.
         {"Grec Force +1", grec, kRien,
          [](IAdministration& a, const std::string& s) { a.AugmenterCaracteristique(s, 1, "Force"); }, 80, 1, 78, 0},
         {"Grec PP +1", grec, kRien, [](IAdministration& a, const std::string& s) { a.AugmenterPP(s, 1); }, 80, 1,
@@ -326,7 +328,7 @@ TEST_F(AdministrationTest, LeGradeAutomatiqueSeCalculeSurLePersonnageDAvantLAcha
         // Javelot at rank 2 has cost 4.
         {"Grec Javelot +1", grec, [](IAdministration& a, const std::string& s) { a.AjouterPouvoir(s, "Javelot"); },
          [](IAdministration& a, const std::string& s) { a.AugmenterPouvoir(s, 1, "Javelot"); }, 76, 1, 74, 0},
-        // Refunds just under the threshold: the grade rises.
+        // Refunds just under the threshold: the old character would make it rise.
         {"Grec Force -1", grec, kRien,
          [](IAdministration& a, const std::string& s) { a.DiminuerCaracteristique(s, 1, "Force"); }, 79, 0, 81, 1},
         {"Grec PP -1", grec, [](IAdministration& a, const std::string& s) { a.AugmenterPP(s, 1); },
@@ -388,7 +390,8 @@ TEST_F(AdministrationTest, LeGradeAutomatiqueSeCalculeSurLePersonnageDAvantLAcha
 
         cas.regle(admin, sNom);
         EXPECT_EQ(cas.nPAApres, dossier.GetPA());
-        EXPECT_EQ(cas.nGradeApres, dossier.GetGrade());
+        EXPECT_EQ(cas.nGradeAvant, dossier.GetGrade());
+        EXPECT_NE(cas.nGradeAncien, dossier.GetGrade());
 
         dossier.AugmenterPA(0);
         EXPECT_EQ(cas.nGradeAvant, dossier.GetGrade());

@@ -36,13 +36,20 @@ namespace
 // ---------------------------------------------------------------------------
 // The plain procedure
 
-unsigned Nombre(const std::string& sTexte)
+// A number of the file within its range: what a stream reads (the largest
+// or smallest value when the digits do not fit), then brought to the bounds.
+long long NombreBorne(const std::string& sTexte, long long nMin, long long nMax)
 {
     std::istringstream flux(sTexte);
     flux.imbue(std::locale::classic());
-    unsigned n = 0;
+    long long n = 0;
     flux >> n;
-    return n;
+    return n < nMin ? nMin : n > nMax ? nMax : n;
+}
+
+unsigned Nombre(const std::string& sTexte, long long nMax)
+{
+    return static_cast<unsigned>(NombreBorne(sTexte, 0, nMax));
 }
 
 float Reel(const std::string& sTexte)
@@ -51,7 +58,9 @@ float Reel(const std::string& sTexte)
     flux.imbue(std::locale::classic());
     float f = 0.0f;
     flux >> f;
-    return f;
+    if (f != f)
+        return 0.0f;
+    return f < -1000.0f ? -1000.0f : f > 1000.0f ? 1000.0f : f;
 }
 
 template <typename Table>
@@ -62,21 +71,24 @@ void Liberer(Table& table)
     table.clear();
 }
 
-// The name and number pairs of a "Talents:" or "Pouvoirs:" field.
-std::vector<std::pair<std::string, unsigned>> Paires(const std::string& sChamp, const char* sMarqueur)
+// The name and number pairs of a "Talents:" or "Pouvoirs:" field, the
+// number as written.
+std::vector<std::pair<std::string, std::string>> Paires(const std::string& sChamp, const char* sMarqueur)
 {
-    std::vector<std::pair<std::string, unsigned>> vPaires;
+    std::vector<std::pair<std::string, std::string>> vPaires;
     std::vector<std::string> vParties = TokenizeString(sChamp, ":");
     if (vParties.size() != 2 || !EqualNoCase(vParties[0], sMarqueur))
         return vPaires;
     std::vector<std::string> vElements = TokenizeString(vParties[1], ",");
     for (std::size_t i = 0; i + 1 < vElements.size(); i += 2)
-        vPaires.emplace_back(vElements[i], Nombre(vElements[i + 1]));
+        vPaires.emplace_back(vElements[i], vElements[i + 1]);
     return vPaires;
 }
 
-// The talent list of one row, with a catalogue read for this row alone.
-void ReferenceLireTalents(const std::string& sChamp, Personnage& personnage, bool bPsi)
+// The talent list of one row, with a catalogue read for this row alone; the
+// names the catalogue lacks go to *pInconnus when given.
+void ReferenceLireTalents(const std::string& sChamp, Personnage& personnage, bool bPsi,
+                          EntreesInconnues* pInconnus = nullptr)
 {
     std::unique_ptr<BDDParser> pParser(OuvrirBDD("BDD/Talents.dat"));
     TableTalents catalogue = ChargerBDDTalents(pParser.get(), bPsi);
@@ -84,15 +96,20 @@ void ReferenceLireTalents(const std::string& sChamp, Personnage& personnage, boo
     {
         TableTalents::const_iterator it = catalogue.find(paire.first);
         if (it == catalogue.end() || !it->second)
+        {
+            if (pInconnus)
+                pInconnus->push_back(EntreeInconnue{paire.first, paire.second});
             continue;
+        }
         Talent talent(*it->second);
-        talent.SetRang(paire.second);
+        talent.SetRang(Nombre(paire.second, 100000));
         personnage.AjouterTalent(talent);
     }
     Liberer(catalogue);
 }
 
-void ReferenceLirePouvoirs(const std::string& sChamp, const std::string& sCamp, Personnage& personnage)
+void ReferenceLirePouvoirs(const std::string& sChamp, const std::string& sCamp, Personnage& personnage,
+                           EntreesInconnues* pInconnus = nullptr)
 {
     std::unique_ptr<BDDParser> pParser(OuvrirBDD("BDD/Pouvoirs.dat"));
     TablePouvoirs catalogue = ChargerBDDPouvoirs(pParser.get(), sCamp, true);
@@ -100,9 +117,13 @@ void ReferenceLirePouvoirs(const std::string& sChamp, const std::string& sCamp, 
     {
         TablePouvoirs::const_iterator it = catalogue.find(paire.first);
         if (it == catalogue.end() || !it->second)
+        {
+            if (pInconnus)
+                pInconnus->push_back(EntreeInconnue{paire.first, paire.second});
             continue;
+        }
         Pouvoir pouvoir(*it->second);
-        pouvoir.SetRang(paire.second);
+        pouvoir.SetRang(Nombre(paire.second, 100000));
         personnage.AjouterPouvoir(pouvoir);
     }
     Liberer(catalogue);
@@ -124,19 +145,22 @@ TableDossiers ReferenceChargerDossiers(const std::string& sCamp)
             continue;
         unsigned vRangs[6];
         for (unsigned k = 0; k < 6; ++k)
-            vRangs[k] = Nombre(v[8 + k]);
+            vRangs[k] = Nombre(v[8 + k], 100000);
         Personnage personnage(v[0], Reel(v[5]));
-        personnage.SetBonusPP(static_cast<int>(Nombre(v[14]) - (vRangs[4] + vRangs[5]) / 2));
+        personnage.SetBonusPP(static_cast<int>(NombreBorne(v[14], 0, 1000000) - (vRangs[4] + vRangs[5]) / 2));
         for (unsigned k = 0; k < 6; ++k)
             personnage.GetCaracteristique(vCaracteristiques[k])->SetRang(vRangs[k]);
-        ReferenceLireTalents(v[15], personnage, bPsi);
-        ReferenceLirePouvoirs(v[16], sCamp, personnage);
-        const int nPA = static_cast<int>(Nombre(v[1]));
-        const int nPASecondaire = static_cast<int>(Nombre(v[2]));
-        const int nPAConv = static_cast<int>(Nombre(v[3]));
+        EntreesInconnues vTalentsInconnus;
+        EntreesInconnues vPouvoirsInconnus;
+        ReferenceLireTalents(v[15], personnage, bPsi, &vTalentsInconnus);
+        ReferenceLirePouvoirs(v[16], sCamp, personnage, &vPouvoirsInconnus);
+        const int nPA = static_cast<int>(NombreBorne(v[1], -1000000000, 1000000000));
+        const int nPASecondaire = static_cast<int>(NombreBorne(v[2], 0, 1000000000));
+        const int nPAConv = static_cast<int>(NombreBorne(v[3], 0, 1000000000));
         IDossier* pDossier = bPsi ? static_cast<IDossier*>(new DossierPsi(nPA, nPASecondaire, nPAConv, personnage))
                                   : new Dossier(nPA, nPASecondaire, nPAConv, personnage);
-        pDossier->SetGrade(static_cast<int>(Nombre(v[7])));
+        pDossier->SetEntreesInconnues(vTalentsInconnus, vPouvoirsInconnus);
+        pDossier->SetGrade(static_cast<int>(Nombre(v[7], 99)));
         pDossier->SetSuperieur(v[6]);
         pDossier->SetPersonnage(personnage);
         for (std::string sLigne : TokenizeString(v[17], "|"))
@@ -150,7 +174,7 @@ TableDossiers ReferenceChargerDossiers(const std::string& sCamp)
     return dossiers;
 }
 
-// One dossier saved on its own: every row of five fields or more with the
+// One dossier saved on its own: the first row of 18 fields with the
 // character's name (exact) and the faction (case ignored) is replaced, or a
 // row is appended; then the whole file is written.
 void ReferenceSauverDossier(IDossier& dossier, const std::string& sCamp)
@@ -158,10 +182,10 @@ void ReferenceSauverDossier(IDossier& dossier, const std::string& sCamp)
     const std::vector<std::string> vChamps = ChampsDossier(dossier, sCamp);
     std::unique_ptr<BDDParser> pParser(OuvrirBDD("BDD/Dossiers.dat"));
     bool bTrouve = false;
-    for (unsigned i = 0; i < pParser->GetValidLineCount(); ++i)
+    for (unsigned i = 0; i < pParser->GetValidLineCount() && !bTrouve; ++i)
     {
         const std::vector<std::string> v = pParser->GetLineValues(i);
-        if (v.size() >= 5 && v[0] == vChamps[0] && EqualNoCase(v[4], sCamp))
+        if (v.size() == 18 && v[0] == vChamps[0] && EqualNoCase(v[4], sCamp))
         {
             pParser->SetLineValues(i, vChamps);
             bTrouve = true;
@@ -188,7 +212,12 @@ void ReferenceSauverTout(IAdministration& administration)
 std::string Description(IDossier& dossier)
 {
     std::ostringstream s;
-    s << Instantane(dossier) << "\npsi=" << (dynamic_cast<DossierPsi*>(&dossier) != nullptr)
+    s << Instantane(dossier) << "\ninconnus:";
+    for (const EntreeInconnue& e : dossier.GetTalentsInconnus())
+        s << " talent " << e.sNom << "=" << e.sNombre;
+    for (const EntreeInconnue& e : dossier.GetPouvoirsInconnus())
+        s << " pouvoir " << e.sNom << "=" << e.sNombre;
+    s << "\npsi=" << (dynamic_cast<DossierPsi*>(&dossier) != nullptr)
       << " depenses=" << dossier.GetPADepenses() << " reserve=" << dossier.GetReservePA();
     const IPersonnage& p = *dossier.GetPersonnage();
     s << " PF=" << p.GetPF() << " BL=" << p.GetBL() << " BG=" << p.GetBG() << " BF=" << p.GetBF()

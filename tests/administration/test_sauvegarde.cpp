@@ -107,10 +107,11 @@ TEST_F(AdministrationTest, LignesDUnAutreCampNonTouchees)
     EXPECT_EQ("15", vLignes[1][1]);
 }
 
-TEST_F(AdministrationTest, LignesMalFormeesEtDoublonsDuMemeDossierRemplaces)
+TEST_F(AdministrationTest, LignesMalFormeesEtDoublonsDuMemeDossierGardes)
 {
-    // 17 fields: not loaded, but a row of the same name and faction, so a
-    // save replaces it. Two rows of one name: both rewritten.
+    // 17 fields: not loaded, and kept as it is; the new dossier of that name
+    // gets a row of its own. Two rows of one name: the first is the
+    // dossier, the second is left alone.
     std::vector<std::string> vCourt = Ligne("Bob", "ange").Champs();
     vCourt.pop_back();
     std::string sCourt = vCourt[0];
@@ -123,18 +124,21 @@ TEST_F(AdministrationTest, LignesMalFormeesEtDoublonsDuMemeDossierRemplaces)
     ASSERT_NE(nullptr, admin.GetDossier("Eve"));
     EXPECT_EQ(1, admin.GetDossier("Eve")->GetPA());
     admin.CreateDossier("Bob");
+    admin.GetDossier("Eve")->AugmenterPA(2);
     admin.SaveBDDDossiers();
 
     std::vector<std::vector<std::string>> vLignes = LignesDossiers();
-    ASSERT_EQ(4u, vLignes.size());
-    EXPECT_EQ(18u, vLignes[0].size());
-    EXPECT_EQ("Bob", vLignes[0][0]);
-    EXPECT_EQ("100", vLignes[0][1]);
-    EXPECT_EQ("Ange", vLignes[0][4]);
-    EXPECT_EQ(vLignes[1], vLignes[2]);
-    EXPECT_EQ("1", vLignes[1][1]);
+    ASSERT_EQ(5u, vLignes.size());
+    EXPECT_EQ(vCourt, vLignes[0]);
+    EXPECT_EQ("Eve", vLignes[1][0]);
+    EXPECT_EQ("3", vLignes[1][1]);
+    EXPECT_EQ(Ligne("Eve", "Ange", "2").Champs(), vLignes[2]);
     // Fewer than five fields: never taken for a dossier row.
     EXPECT_EQ((std::vector<std::string>{"Bob", "x", "y", "z"}), vLignes[3]);
+    EXPECT_EQ(18u, vLignes[4].size());
+    EXPECT_EQ("Bob", vLignes[4][0]);
+    EXPECT_EQ("100", vLignes[4][1]);
+    EXPECT_EQ("Ange", vLignes[4][4]);
 }
 
 TEST_F(AdministrationTest, NomEtSuperieurAvecPointVirguleSurviventAuRechargement)

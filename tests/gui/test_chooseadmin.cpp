@@ -152,9 +152,12 @@ private:
 
 void TestChooseAdmin::initTestCase()
 {
-    // Empty databases: nothing of the shipped data is read or written.
+    // Nearly empty databases: nothing of the shipped data is read or
+    // written. One talent and one power, so that opening a faction finds its
+    // catalogues and has nothing to warn about.
     mpRepertoire = std::make_unique<RepertoireTemporaire>();
-    fs::create_directory(fs::path(mpRepertoire->Chemin()) / "BDD");
+    mpRepertoire->EcrireLignes("BDD/Talents.dat", {"Pilotage;Agilite;Primaire;;;;"});
+    mpRepertoire->EcrireLignes("BDD/Pouvoirs.dat", {"Aile;3;;;0;;Ange;Physique;"});
     fs::copy(fs::path(TALMOR_DONNEES) / "images", fs::path(mpRepertoire->Chemin()) / "images",
              fs::copy_options::recursive);
     mpNotifierAvant = Notifier;

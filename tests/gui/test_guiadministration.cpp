@@ -12,6 +12,8 @@
 #include "administration/AdministrationViking.h"
 #include "administration/IAdministration.h"
 #include "common/RepertoireTemporaire.h"
+#include "gui/AdministrationEspion.h"
+#include "gui/OutilsFenetre.h"
 #include "model/Dossier.h"
 #include "model/ICaracteristique.h"
 #include "model/IDossier.h"
@@ -123,164 +125,6 @@ vorlance::IAdministration* Ange()
 {
     return vorlance::AdministrationAnge::GetInstance();
 }
-
-// Forwards every operation to a real administration and writes down the
-// rule calls; the operation named in msPanne throws something that is not a
-// std::exception, once mnPassages calls of it went through.
-class AdministrationEspion : public vorlance::IAdministration
-{
-public:
-    explicit AdministrationEspion(vorlance::IAdministration& reelle) : mReelle(reelle) {}
-
-    std::vector<std::string> mvAppels;
-    std::string msPanne;
-    unsigned mnPassages = 0;
-
-    void SaveBDDDossiers() override
-    {
-        Noter("SaveBDDDossiers");
-        mReelle.SaveBDDDossiers();
-    }
-    void CreateDossier(const std::string& s) override
-    {
-        Noter("CreateDossier");
-        mReelle.CreateDossier(s);
-    }
-    void SupprimerDossier(const std::string& s) override
-    {
-        Noter("SupprimerDossier");
-        mReelle.SupprimerDossier(s);
-    }
-    vorlance::IDossier* GetDossier(const std::string& s) override
-    {
-        Noter("GetDossier");
-        return mReelle.GetDossier(s);
-    }
-    vorlance::TableDossiers& GetDossiers() override { return mReelle.GetDossiers(); }
-    vorlance::TablePouvoirs& GetPouvoirs() override { return mReelle.GetPouvoirs(); }
-    vorlance::TableTalents& GetTalents() override { return mReelle.GetTalents(); }
-    std::vector<std::string>& GetSuperieurs() override { return mReelle.GetSuperieurs(); }
-
-    void AugmenterCaracteristique(std::string d, unsigned n, std::string c) override
-    {
-        Noter("AugmenterCaracteristique " + c + " " + std::to_string(n));
-        mReelle.AugmenterCaracteristique(d, n, c);
-    }
-    void AugmenterPouvoir(std::string d, unsigned n, std::string p) override
-    {
-        Noter("AugmenterPouvoir " + p + " " + std::to_string(n));
-        mReelle.AugmenterPouvoir(d, n, p);
-    }
-    void AugmenterTalent(std::string d, unsigned n, std::string t) override
-    {
-        Noter("AugmenterTalent " + t + " " + std::to_string(n));
-        mReelle.AugmenterTalent(d, n, t);
-    }
-    void AugmenterPP(std::string d, unsigned n) override
-    {
-        Noter("AugmenterPP " + std::to_string(n));
-        mReelle.AugmenterPP(d, n);
-    }
-    void DiminuerCaracteristique(std::string d, unsigned n, std::string c) override
-    {
-        Noter("DiminuerCaracteristique " + c + " " + std::to_string(n));
-        mReelle.DiminuerCaracteristique(d, n, c);
-    }
-    void DiminuerPouvoir(std::string d, unsigned n, std::string p) override
-    {
-        Noter("DiminuerPouvoir " + p + " " + std::to_string(n));
-        mReelle.DiminuerPouvoir(d, n, p);
-    }
-    void DiminuerTalent(std::string d, unsigned n, std::string t) override
-    {
-        Noter("DiminuerTalent " + t + " " + std::to_string(n));
-        mReelle.DiminuerTalent(d, n, t);
-    }
-    void DiminuerPP(std::string d, unsigned n) override
-    {
-        Noter("DiminuerPP " + std::to_string(n));
-        mReelle.DiminuerPP(d, n);
-    }
-    void AjouterPouvoir(std::string d, std::string p) override
-    {
-        Noter("AjouterPouvoir " + p);
-        mReelle.AjouterPouvoir(d, p);
-    }
-    void EnleverPouvoir(std::string d, std::string p) override
-    {
-        Noter("EnleverPouvoir " + p);
-        mReelle.EnleverPouvoir(d, p);
-    }
-    void AjouterTalent(std::string d, std::string t) override
-    {
-        Noter("AjouterTalent " + t);
-        mReelle.AjouterTalent(d, t);
-    }
-    void EnleverTalent(std::string d, std::string t) override
-    {
-        Noter("EnleverTalent " + t);
-        mReelle.EnleverTalent(d, t);
-    }
-    unsigned NiveauMaxTalent(unsigned g, const std::string& t) override { return mReelle.NiveauMaxTalent(g, t); }
-    unsigned NiveauMaxPouvoir(unsigned g) override { return mReelle.NiveauMaxPouvoir(g); }
-    unsigned NiveauMaxCaracteristique(unsigned g, const std::string& c) override
-    {
-        return mReelle.NiveauMaxCaracteristique(g, c);
-    }
-    unsigned PPMax(unsigned g) override { return mReelle.PPMax(g); }
-    std::vector<std::string> PouvoirsHorsCondition(const std::string& d) override
-    {
-        Noter("PouvoirsHorsCondition");
-        return mReelle.PouvoirsHorsCondition(d);
-    }
-    void ChargerBDD() override { mReelle.ChargerBDD(); }
-    void RechargerDossiers() override
-    {
-        Noter("RechargerDossiers");
-        mReelle.RechargerDossiers();
-    }
-    bool ModificationsNonEnregistrees() override { return mReelle.ModificationsNonEnregistrees(); }
-    std::string GetRaisonRefus() override { return mReelle.GetRaisonRefus(); }
-    std::vector<std::string> GetAvertissementsChargement() override
-    {
-        return mReelle.GetAvertissementsChargement();
-    }
-    void SetNoLimit(bool b) override
-    {
-        Noter(b ? "SetNoLimit 1" : "SetNoLimit 0");
-        mReelle.SetNoLimit(b);
-    }
-    bool IsNoLimit() override { return mReelle.IsNoLimit(); }
-    std::string GetNom() override
-    {
-        Noter("GetNom");
-        return mReelle.GetNom();
-    }
-
-    // The rule calls, without the read-only questions.
-    std::vector<std::string> Regles() const
-    {
-        std::vector<std::string> regles;
-        for (const std::string& appel : mvAppels)
-            if (appel != "GetNom" && appel != "PouvoirsHorsCondition" && appel != "GetDossier")
-                regles.push_back(appel);
-        return regles;
-    }
-
-private:
-    void Noter(const std::string& sAppel)
-    {
-        mvAppels.push_back(sAppel);
-        if (!msPanne.empty() && sAppel.compare(0, msPanne.size(), msPanne) == 0)
-        {
-            if (mnPassages == 0)
-                throw 42;
-            --mnPassages;
-        }
-    }
-
-    vorlance::IAdministration& mReelle;
-};
 
 // A character whose sheet export throws something that is not a
 // std::exception, and the dossier that holds it.
@@ -453,6 +297,7 @@ void TestGUIAdministration::init()
     gvReponseDialogue.clear();
     gvFiltresDemandes.clear();
     gpParentDialogue = nullptr;
+    RemplacerBoites();
     Notifier = &EnregistrerNotification;
     ChoisirFichiers = &RepondreDialogue;
 }
@@ -460,6 +305,7 @@ void TestGUIAdministration::init()
 void TestGUIAdministration::cleanup()
 {
     DetruireAdministrations();
+    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
     Notifier = &NotifierParBoite;
     ChoisirFichiers = &ChoisirFichiersParFenetre;
     mpRepertoire.reset();
@@ -673,8 +519,9 @@ void TestGUIAdministration::formulaire()
     QCOMPARE(pWidget->parentWidget()->objectName(), parent);
     QCOMPARE(QString(pWidget->metaObject()->className()), classe);
     QCOMPARE(pWidget->geometry(), geometrie);
+    // The '&' of an Alt+letter is not part of the text the user reads.
     if (QAbstractButton* pBouton = qobject_cast<QAbstractButton*>(pWidget))
-        QCOMPARE(pBouton->text(), texte);
+        QCOMPARE(QString(pBouton->text()).remove(QLatin1Char('&')), texte);
     if (QLabel* pLabel = qobject_cast<QLabel*>(pWidget))
         QCOMPARE(pLabel->text(), texte);
 }
@@ -704,7 +551,8 @@ void TestGUIAdministration::bornes()
     const QSignalBlocker bloqueur(pBoite);
     QCOMPARE(pBoite->minimum(), minimum);
     QCOMPARE(pBoite->maximum(), maximum);
-    QVERIFY(pBoite->keyboardTracking());
+    // A typed value is applied once, on Enter or when the box loses focus.
+    QVERIFY(!pBoite->keyboardTracking());
     pBoite->setValue(maximum + 1);
     QCOMPARE(pBoite->value(), maximum);
     pBoite->setValue(minimum - 1);
@@ -723,7 +571,7 @@ void TestGUIAdministration::caracteristiquesDeDepart()
         QCOMPARE(pBoite->maximum(), 100.0);
         QCOMPARE(pBoite->singleStep(), 0.5);
         QCOMPARE(pBoite->value(), 2.0);
-        QVERIFY(pBoite->keyboardTracking());
+        QVERIFY(!pBoite->keyboardTracking());
     }
 }
 
@@ -904,7 +752,7 @@ void TestGUIAdministration::textesEntiers()
                            + pWidget->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, pWidget);
         }
         else if (QPushButton* pBouton = qobject_cast<QPushButton*>(pWidget))
-            sTexte = pBouton->text();
+            sTexte = QString(pBouton->text()).remove(QLatin1Char('&'));
         sTexte = sTexte.trimmed();
         if (sTexte.isEmpty())
             continue;
@@ -1051,14 +899,14 @@ void TestGUIAdministration::creerDossier()
         QCOMPARE(fenetre.GetDossierCourant(), &Dossier("Zoe"));
         return;
     }
-    // Shown at once, with the superior picked; the list shows its first name.
+    // Shown at once, with the superior picked; the list shows it too.
     vorlance::IDossier* pNouveau = Ange()->GetDossier(nom.toUtf8().toStdString());
     QVERIFY(pNouveau);
     QCOMPARE(fenetre.GetDossierCourant(), pNouveau);
     QCOMPARE(pNouveau->GetSuperieur(), std::string("Michel"));
     QCOMPARE(W<QLabel>(fenetre, "labelSuperieurActif")->text(), QString("Michel"));
     QCOMPARE(W<QSpinBox>(fenetre, "SpinBoxPA")->value(), 100);
-    QCOMPARE(W<QComboBox>(fenetre, "comboBoxDossiers")->currentText(), QString("Adam"));
+    QCOMPARE(W<QComboBox>(fenetre, "comboBoxDossiers")->currentText(), nom);
     // The details now follow the new dossier's superior: Aile is cheaper for Michel.
     W<QComboBox>(fenetre, "comboBoxListePouvoirs")->setCurrentText("Aile");
     QCOMPARE(W<QLabel>(fenetre, "labelCoutEnPAValue")->text(), QString("1"));
@@ -1070,6 +918,7 @@ void TestGUIAdministration::supprimerDossierCourant()
     fenetre.SetAdministration(Ange());
     Ouvrir(fenetre, "Zoe");
     W<QComboBox>(fenetre, "comboBoxDossiers")->setCurrentText("Zoe");
+    Reponses().push_back(QMessageBox::Yes);
     W<QPushButton>(fenetre, "ButtonSupprimerDossier")->click();
 
     QVERIFY(!Ange()->GetDossier("Zoe"));
@@ -1100,6 +949,7 @@ void TestGUIAdministration::supprimerAutreDossier()
     fenetre.SetAdministration(Ange());
     Ouvrir(fenetre, "Zoe");
     W<QComboBox>(fenetre, "comboBoxDossiers")->setCurrentText("Adam");
+    Reponses().push_back(QMessageBox::Yes);
     W<QPushButton>(fenetre, "ButtonSupprimerDossier")->click();
 
     QVERIFY(!Ange()->GetDossier("Adam"));
@@ -1131,6 +981,7 @@ void TestGUIAdministration::supprimerRefuse()
     fs::create_directory(fs::path(mpRepertoire->Chemin()) / "BDD/Dossiers.dat");
 
     W<QComboBox>(fenetre, "comboBoxDossiers")->setCurrentText("Zoe");
+    Reponses().push_back(QMessageBox::Yes);
     W<QPushButton>(fenetre, "ButtonSupprimerDossier")->click();
 
     QCOMPARE(gvNotifications.size(), std::size_t(1));
@@ -1189,7 +1040,8 @@ void TestGUIAdministration::changerPA()
     QCOMPARE(Rang("Zoe", "Force"), 8u);
 }
 
-// PA beyond the box's range show as its bound; one step moves them by one.
+// PA beyond the box's range show as its bound; a step from there leaves the
+// PA at the value the box then shows.
 void TestGUIAdministration::changerPAHorsBornes()
 {
     GUIAdministration fenetre;
@@ -1199,7 +1051,7 @@ void TestGUIAdministration::changerPAHorsBornes()
     QSpinBox* pBoite = W<QSpinBox>(fenetre, "SpinBoxPA");
     QCOMPARE(pBoite->value(), 5000);
     pBoite->stepDown();
-    QCOMPARE(Dossier("Zoe").GetPA(), 5999);
+    QCOMPARE(Dossier("Zoe").GetPA(), 4999);
 }
 
 void TestGUIAdministration::changerGrade_data()
@@ -1291,6 +1143,8 @@ void TestGUIAdministration::erreursInconnues()
     W<QLineEdit>(fenetre, "lineEditNouveauNom")->setText("Nouveau");
     espion.msPanne = panne.toStdString();
 
+    if (panne == "SupprimerDossier")
+        Reponses().push_back(QMessageBox::Yes);
     QAbstractSpinBox* pBoite = fenetre.findChild<QAbstractSpinBox*>(widget);
     if (pBoite)
         pBoite->stepUp();
@@ -1315,7 +1169,7 @@ void TestGUIAdministration::changementDeLangue()
     Ouvrir(fenetre, "Zoe");
     QEvent evenement(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&fenetre, &evenement);
-    QCOMPARE(fenetre.windowTitle(), QString("Administration - Gestion des dossiers"));
+    QCOMPARE(fenetre.windowTitle(), U("Administration - Gestion des dossiers — Ange — Zoe"));
     QCOMPARE(W<QLabel>(fenetre, "labelSuperieurActif")->text(), QString("Gabriel"));
     QCOMPARE(W<QLabel>(fenetre, "labelPuissanceValue")->text(), QString("24"));
     QCOMPARE(W<QLabel>(fenetre, "labelMSValue")->text(), QString("28"));
@@ -1523,16 +1377,20 @@ void TestGUIAdministration::caracteristiqueHorsBornes_data()
     QTest::addColumn<Appels>("appels");
     QTest::addColumn<unsigned>("force");
     QTest::addColumn<int>("pa");
+    QTest::addColumn<double>("affiche");
 
     // Zoe: Force stored at 250 half-points (shown 100.0), Foi 2.0, 20 PA.
-    QTest::newRow("une autre boite") << "doubleSpinBoxFoi" << "2.5"
-                                     << Appels{"AugmenterCaracteristique Foi 1"} << 250u << 18;
+    // Another box never moves Force; Force's own box moves it to the value
+    // it shows, measured from the stored 250.
+    QTest::newRow("une autre boite") << "doubleSpinBoxFoi" << "2.5" << Appels{"AugmenterCaracteristique Foi 1"}
+                                     << 250u << 18 << 100.0;
     QTest::newRow("une autre boite, refus") << "doubleSpinBoxFoi" << "9.0"
-                                            << Appels{"AugmenterCaracteristique Foi 14"} << 250u << 20;
+                                            << Appels{"AugmenterCaracteristique Foi 14"} << 250u << 20 << 100.0;
     QTest::newRow("sa boite, un pas vers le bas") << "doubleSpinBoxForce" << "bas"
-                                                  << Appels{"DiminuerCaracteristique Force 1"} << 249u << 22;
+                                                  << Appels{"DiminuerCaracteristique Force 51"} << 199u << 122
+                                                  << 99.5;
     QTest::newRow("sa boite, valeur tapee") << "doubleSpinBoxForce" << "99.0"
-                                            << Appels{"DiminuerCaracteristique Force 2"} << 248u << 24;
+                                            << Appels{"DiminuerCaracteristique Force 52"} << 198u << 124 << 99.0;
 }
 
 void TestGUIAdministration::caracteristiqueHorsBornes()
@@ -1542,6 +1400,7 @@ void TestGUIAdministration::caracteristiqueHorsBornes()
     QFETCH(Appels, appels);
     QFETCH(unsigned, force);
     QFETCH(int, pa);
+    QFETCH(double, affiche);
 
     AdministrationEspion espion(*Ange());
     GUIAdministration fenetre;
@@ -1559,7 +1418,7 @@ void TestGUIAdministration::caracteristiqueHorsBornes()
         pBoite->setValue(geste.toDouble());
     QCOMPARE(espion.Regles(), appels);
     QCOMPARE(Rang("Zoe", "Force"), force);
-    QCOMPARE(pForce->value(), 100.0);
+    QCOMPARE(pForce->value(), affiche);
     QCOMPARE(Dossier("Zoe").GetPA(), pa);
     QCOMPARE(W<QSpinBox>(fenetre, "SpinBoxPA")->value(), pa);
 }
@@ -1599,16 +1458,16 @@ void TestGUIAdministration::changerPP()
     QCOMPARE(Dossier("Cyrus").GetPA(), 30 - (affiche - 6));
 }
 
-// PP beyond the box's maximum show as 5000; a change of the box moves them
-// from there.
+// PP beyond the box's maximum show as 5000; a change of the box takes them
+// to the value it then shows, measured from the stored PP.
 void TestGUIAdministration::changerPPHorsBornes_data()
 {
     QTest::addColumn<QString>("geste");
     QTest::addColumn<Appels>("appels");
     QTest::addColumn<int>("pp");
 
-    QTest::newRow("un pas vers le bas") << "bas" << Appels{"DiminuerPP 1"} << 5999;
-    QTest::newRow("valeur tapee") << "4000" << Appels{"DiminuerPP 1000"} << 5000;
+    QTest::newRow("un pas vers le bas") << "bas" << Appels{"DiminuerPP 1001"} << 4999;
+    QTest::newRow("valeur tapee") << "4000" << Appels{"DiminuerPP 2000"} << 4000;
 }
 
 void TestGUIAdministration::changerPPHorsBornes()
@@ -1634,7 +1493,7 @@ void TestGUIAdministration::changerPPHorsBornes()
         pBoite->setValue(geste.toInt());
     QCOMPARE(espion.Regles(), appels);
     QCOMPARE(static_cast<int>(Dossier("Cyrus").GetPersonnage()->GetPP()), pp);
-    QCOMPARE(pBoite->value(), 5000);
+    QCOMPARE(pBoite->value(), pp);
     // One PA back for each PP.
     QCOMPARE(Dossier("Cyrus").GetPA(), 30 + 6000 - pp);
 }
@@ -2293,14 +2152,18 @@ void TestGUIAdministration::exporter()
     fenetre.SetAdministration(Ange());
     Ouvrir(fenetre, "Zoe");
     const std::string sFichier = mpRepertoire->Chemin() + "/fiche zoé";
-    gvReponseDialogue = QStringList({QString::fromStdString(sFichier), "autre.txt"});
+    CheminChoisi() = QString::fromStdString(sFichier);
     W<QPushButton>(fenetre, "pushButton")->click();
 
-    QCOMPARE(gvFiltresDemandes, QStringList({"Text files (*.txt)"}));
-    QCOMPARE(gpParentDialogue, static_cast<QWidget*>(&fenetre));
+    // A save dialog, proposing the dossier's name.
+    QCOMPARE(DialoguesEnregistrement().size(), std::size_t(1));
+    QCOMPARE(DialoguesEnregistrement()[0].sFiltre, QString("Text files (*.txt)"));
+    QCOMPARE(DialoguesEnregistrement()[0].sNomPropose, QString("Zoe.txt"));
+    QCOMPARE(DialoguesEnregistrement()[0].pParent, static_cast<QWidget*>(&fenetre));
+    QVERIFY(gvFiltresDemandes.isEmpty());
     QVERIFY(gvNotifications.empty());
-    // The first file picked; the sheet adds ".txt" itself.
-    QVERIFY(!mpRepertoire->Existe("autre.txt"));
+    // ".txt" added to a name typed without a suffix.
+    QCOMPARE(W<QLabel>(fenetre, "labelStatut")->text(), U("Fiche exportée : ") + QString::fromStdString(sFichier) + ".txt");
     const std::string sFiche = mpRepertoire->LireFichier("fiche zoé.txt");
     QVERIFY(sFiche.rfind("Fiche de Personnage TALMOR Version 2.0\n\n", 0) == 0);
     QVERIFY(sFiche.find("FORCE: 4 AGILITE: 3 PERCEPTION: 2\n") != std::string::npos);
@@ -2313,27 +2176,27 @@ void TestGUIAdministration::exporter()
 void TestGUIAdministration::exporterAnnule_data()
 {
     QTest::addColumn<bool>("dossier");
-    QTest::addColumn<QStringList>("reponse");
+    QTest::addColumn<QString>("reponse");
     QTest::addColumn<int>("dialogues");
 
-    QTest::newRow("sans dossier") << false << QStringList({"fiche.txt"}) << 0;
-    QTest::newRow("annule") << true << QStringList() << 1;
-    QTest::newRow("nom vide") << true << QStringList({""}) << 1;
+    QTest::newRow("sans dossier") << false << QString("fiche.txt") << 0;
+    QTest::newRow("annule") << true << QString() << 1;
 }
 
 void TestGUIAdministration::exporterAnnule()
 {
     QFETCH(bool, dossier);
-    QFETCH(QStringList, reponse);
+    QFETCH(QString, reponse);
     QFETCH(int, dialogues);
 
     GUIAdministration fenetre;
     fenetre.SetAdministration(Ange());
     if (dossier)
         Ouvrir(fenetre, "Zoe");
-    gvReponseDialogue = reponse;
+    CheminChoisi() = reponse;
     W<QPushButton>(fenetre, "pushButton")->click();
-    QCOMPARE(gvFiltresDemandes.size(), dialogues);
+    QCOMPARE(static_cast<int>(DialoguesEnregistrement().size()), dialogues);
+    QVERIFY(W<QLabel>(fenetre, "labelStatut")->text().isEmpty());
     QVERIFY(gvNotifications.empty());
     QVERIFY(!mpRepertoire->Existe("fiche.txt"));
     QVERIFY(!mpRepertoire->Existe(".txt"));
@@ -2344,11 +2207,13 @@ void TestGUIAdministration::exporterEchec()
     GUIAdministration fenetre;
     fenetre.SetAdministration(Ange());
     Ouvrir(fenetre, "Zoe");
-    gvReponseDialogue = QStringList({QString::fromStdString(mpRepertoire->Chemin() + "/absent/fiche.txt")});
+    CheminChoisi() = QString::fromStdString(mpRepertoire->Chemin() + "/absent/fiche.txt");
     W<QPushButton>(fenetre, "pushButton")->click();
     QCOMPARE(gvNotifications.size(), std::size_t(1));
     QCOMPARE(gvNotifications[0].sTitre, TITRE);
     QCOMPARE(gvNotifications[0].sTexte, QString("Impossible de sauvegarder la fiche"));
+    // Nothing was exported: the status line does not say so.
+    QVERIFY(W<QLabel>(fenetre, "labelStatut")->text().isEmpty());
 }
 
 // A sheet export that fails with something other than a std::exception.
@@ -2358,7 +2223,7 @@ void TestGUIAdministration::exporterErreurInconnue()
     fenetre.SetAdministration(Ange());
     DossierEnPanne dossier(*Dossier("Zoe").GetPersonnage());
     fenetre.AfficherDossier(&dossier);
-    gvReponseDialogue = QStringList({QString::fromStdString(mpRepertoire->Chemin() + "/fiche")});
+    CheminChoisi() = QString::fromStdString(mpRepertoire->Chemin() + "/fiche");
     W<QPushButton>(fenetre, "pushButton")->click();
     fenetre.AfficherDossier(nullptr);
 

@@ -1,9 +1,11 @@
-// The dossier list kept in step with the administration's table: filled in one
-// insertion, one entry added or removed at its place in byte order (that of
-// the table), the exact bytes of each name kept, the current entry left as it
-// was; and a list that opens without measuring every entry.
+// The dossier list kept in step with the administration's table, as a
+// campaign of thousands of dossiers needs it: filled in one insertion, one
+// entry added or removed at its place in byte order (that of the table), the
+// exact bytes of each name kept; and a list that opens without measuring
+// every entry.
 
 #include "GUI/ListeDossiers.h"
+#include "administration/IAdministration.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -46,6 +48,17 @@ std::vector<std::string> OrdreDeLaTable(const std::vector<std::string>& vNoms)
     return vOrdre;
 }
 
+// A table of dossiers holding these names. The list reads only the names and
+// whether an entry is empty, so any non-null pointer stands for a dossier.
+vorlance::TableDossiers Table(const std::vector<std::string>& vNoms)
+{
+    static int nDossier = 0;
+    vorlance::TableDossiers table;
+    for (const std::string& sNom : vNoms)
+        table[sNom] = reinterpret_cast<vorlance::IDossier*>(&nDossier);
+    return table;
+}
+
 // Insertions and removals the model of the list signals.
 struct Signaux
 {
@@ -72,16 +85,22 @@ private slots:
         QComboBox liste;
         liste.addItem(QStringLiteral("Ancien"));
         Signaux signaux(liste.model());
-        const std::vector<std::string> vNoms = {"Alice", "Bob", "Zo\xC3\xA9", "\xC3\x89lodie", "Octet \xFF"};
-        ListeDossiers::Remplir(liste, vNoms);
+        const std::vector<std::string> vNoms = {"Alice", "Bob", "Octet \xFF", "Zo\xC3\xA9", "\xC3\x89lodie"};
+        vorlance::TableDossiers table = Table(vNoms);
+        table["Vide"] = nullptr;
+        RemplirListeDossiers(liste, table, "Zo\xC3\xA9");
 
-        QCOMPARE(Entrees(liste), QStringList({QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Zoé"),
-                                              QStringLiteral("Élodie"), QString::fromUtf8("Octet \xFF")}));
-        QVERIFY(Octets(liste) == vNoms);
+        QCOMPARE(Entrees(liste), QStringList({QStringLiteral("Alice"), QStringLiteral("Bob"),
+                                              QString::fromUtf8("Octet \xFF"), QStringLiteral("Zoé"),
+                                              QStringLiteral("Élodie")}));
+        QVERIFY(Octets(liste) == OrdreDeLaTable(vNoms));
         QCOMPARE(signaux.nInsertions, 1);
-        QCOMPARE(liste.currentIndex(), 0);
+        QCOMPARE(liste.currentText(), QStringLiteral("Zoé"));
 
-        ListeDossiers::Remplir(liste, {});
+        RemplirListeDossiers(liste, Table({"Bob", "Alice"}), "Absent");
+        QCOMPARE(Entrees(liste), QStringList({QStringLiteral("Alice"), QStringLiteral("Bob")}));
+        QCOMPARE(liste.currentIndex(), 0);
+        RemplirListeDossiers(liste, vorlance::TableDossiers(), "");
         QCOMPARE(liste.count(), 0);
         QCOMPARE(liste.currentIndex(), -1);
     }
@@ -90,6 +109,7 @@ private slots:
     {
         QTest::addColumn<QString>("sNom");
         QTest::addColumn<int>("nIndex");
+        // Start: Alice, Bob, Denis, Zoe, Élodie.
         QTest::newRow("avant tout") << QStringLiteral("Aaron") << 0;
         QTest::newRow("entre deux") << QStringLiteral("Bruno") << 2;
         QTest::newRow("majuscules avant minuscules") << QStringLiteral("bob") << 4;
@@ -104,18 +124,17 @@ private slots:
         QFETCH(int, nIndex);
         const std::vector<std::string> vDepart = {"Alice", "Bob", "Denis", "Zoe", "\xC3\x89lodie"};
         QComboBox liste;
-        ListeDossiers::Remplir(liste, vDepart);
-        liste.setCurrentIndex(2);
+        RemplirListeDossiers(liste, Table(vDepart), "Denis");
         const std::string sOctets = sNom.toUtf8().toStdString();
         std::vector<std::string> vAttendus = vDepart;
         vAttendus.push_back(sOctets);
 
         Signaux signaux(liste.model());
-        QCOMPARE(ListeDossiers::Ajouter(liste, sOctets), nIndex);
+        AjouterALaListeDossiers(liste, sOctets);
 
         QVERIFY(Octets(liste) == OrdreDeLaTable(vAttendus));
         QCOMPARE(liste.itemText(nIndex), sNom);
-        QCOMPARE(ListeDossiers::Chercher(liste, sOctets), nIndex);
+        QCOMPARE(ChercherDansListeDossiers(liste, sOctets), nIndex);
         QCOMPARE(signaux.nInsertions, liste.count() == static_cast<int>(vDepart.size()) ? 0 : 1);
         QCOMPARE(signaux.nRetraits + signaux.nRemises, 0);
         QCOMPARE(liste.currentText(), QStringLiteral("Denis"));
@@ -124,7 +143,7 @@ private slots:
     void AjouterAUneListeVide()
     {
         QComboBox liste;
-        QCOMPARE(ListeDossiers::Ajouter(liste, "Alice"), 0);
+        AjouterALaListeDossiers(liste, "Alice");
         QCOMPARE(liste.currentIndex(), 0);
         QCOMPARE(liste.itemData(0, Qt::UserRole).toByteArray(), QByteArray("Alice"));
     }
@@ -133,22 +152,21 @@ private slots:
     {
         QComboBox liste;
         // A name that is not valid UTF-8 is found by its bytes.
-        ListeDossiers::Remplir(liste, {"Alice", "Bob", "Octet \xFE", "Octet \xFF"});
-        liste.setCurrentIndex(1);
+        RemplirListeDossiers(liste, Table({"Alice", "Bob", "Octet \xFE", "Octet \xFF"}), "Bob");
         Signaux signaux(liste.model());
 
-        QVERIFY(ListeDossiers::Retirer(liste, "Octet \xFF"));
+        RetirerDeLaListeDossiers(liste, "Octet \xFF");
         QVERIFY(Octets(liste) == std::vector<std::string>({"Alice", "Bob", "Octet \xFE"}));
-        QVERIFY(ListeDossiers::Retirer(liste, "Alice"));
+        RetirerDeLaListeDossiers(liste, "Alice");
         QVERIFY(Octets(liste) == std::vector<std::string>({"Bob", "Octet \xFE"}));
         QCOMPARE(signaux.nRetraits, 2);
         QCOMPARE(signaux.nInsertions + signaux.nRemises, 0);
         QCOMPARE(liste.currentText(), QStringLiteral("Bob"));
 
-        QVERIFY(!ListeDossiers::Retirer(liste, "Alice"));
-        QVERIFY(!ListeDossiers::Retirer(liste, "bob"));
+        RetirerDeLaListeDossiers(liste, "Alice");
+        RetirerDeLaListeDossiers(liste, "bob");
         QCOMPARE(liste.count(), 2);
-        QCOMPARE(ListeDossiers::Chercher(liste, "Zoe"), -1);
+        QCOMPARE(ChercherDansListeDossiers(liste, "Zoe"), -1);
     }
 
     void OuvertureAllegee()
@@ -158,8 +176,8 @@ private slots:
         std::vector<std::string> vNoms;
         for (int i = 0; i < 200; ++i)
             vNoms.push_back("Personnage " + std::to_string(1000 + i));
-        ListeDossiers::Remplir(*pListe, vNoms);
-        ListeDossiers::AllegerOuverture(*pListe);
+        RemplirListeDossiers(*pListe, Table(vNoms), "");
+        AllegerOuvertureListeDossiers(*pListe);
         QStyle* pStyle = pListe->style();
 
         QVERIFY(qobject_cast<QListView*>(pListe->view())->uniformItemSizes());

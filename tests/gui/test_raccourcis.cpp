@@ -313,12 +313,12 @@ void TestRaccourcis::mnemoniques()
     QFETCH(QString, bouton);
     QFETCH(QString, texte);
 
+    // The window installs them itself; a second installation changes nothing.
     GUIAdministration fenetre;
     QAbstractButton* pBouton = W<QAbstractButton>(fenetre, qPrintable(bouton));
-    const QString sAvant = pBouton->text();
+    QCOMPARE(pBouton->text(), texte);
     InstallerRechercheEtRaccourcis(fenetre);
     QCOMPARE(pBouton->text(), texte);
-    QCOMPARE(QString(pBouton->text()).remove('&'), sAvant);
 }
 
 // No two buttons shown together answer the same Alt+letter: the header's

@@ -83,6 +83,8 @@ TEST(Conditions, GrammaireSurUnDossierDeReference)
         {"PP:abc", true},
         {"PP:-", true},
         {"PP:99999999999", false},
+        {"PP:-3", true},
+        {"PP:+4", true},
         // Superior, case ignored on both sides; the value is not trimmed.
         {"Superieur:Baal", true},
         {"superieur:baal", true},

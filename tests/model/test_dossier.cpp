@@ -126,7 +126,7 @@ TEST(Dossier, GradeCompteLesPADepensesAvecLesPARestants)
     EXPECT_EQ(1, psi.GetGrade());
 }
 
-TEST(Dossier, GradeAutomatiqueSeulementApresUnChangementDePAOuDeGrade)
+TEST(Dossier, GradeAutomatiqueApresUnChangementDePAGradeOuPersonnage)
 {
     Personnage personnage("Azrael", 1.0f);
     Dossier dossier(79, personnage);
@@ -143,8 +143,11 @@ TEST(Dossier, GradeAutomatiqueSeulementApresUnChangementDePAOuDeGrade)
     SetRangCaracteristique(*dossier.GetPersonnage(), "Force", 6);
     dossier.AugmenterPASecondaire(30);
     dossier.AugmenterPAConv(30);
-    dossier.SetPersonnage(*dossier.GetPersonnage());
     EXPECT_EQ(0, dossier.GetGrade());
+    // The character handed back settles the grade (rules write it back
+    // after paying).
+    dossier.SetPersonnage(*dossier.GetPersonnage());
+    EXPECT_EQ(1, dossier.GetGrade());
     dossier.AugmenterPA(0);
     EXPECT_EQ(1, dossier.GetGrade());
 
@@ -223,7 +226,7 @@ TEST(Dossier, ConvertirPASecondaires)
     }
 }
 
-TEST(Dossier, ConvertirPASecondairesNeRecalculePasLeGrade)
+TEST(Dossier, ConvertirPASecondairesRecalculeLeGrade)
 {
     Dossier dossier(79, 2, 2, Personnage("Azrael", 1.0f));
     dossier.SetGradeAutomatique(true);
@@ -231,7 +234,32 @@ TEST(Dossier, ConvertirPASecondairesNeRecalculePasLeGrade)
     ASSERT_EQ(0, dossier.GetGrade());
     dossier.ConvertirPASecondaires();
     EXPECT_EQ(80, dossier.GetPA());
-    EXPECT_EQ(0, dossier.GetGrade());
+    EXPECT_EQ(1, dossier.GetGrade());
+}
+
+TEST(Dossier, ConvertirPASecondairesEnUnPas)
+{
+    // As many returns as both accounts allow, each 2 + 2 for 1 PA.
+    struct Cas
+    {
+        int nPASecondaire, nPAConv, nPA, nPASecondaireApres, nPAConvApres;
+    };
+    const Cas vCas[] = {
+        {1000000000, 999999999, 499999999, 2, 1},
+        {999999999, 1000000000, 499999999, 1, 2},
+        {1, 1000000000, 0, 1, 1000000000},
+        {7, 4, 2, 3, 0},
+        {-4, 6, 0, -4, 6},
+    };
+    for (const Cas& cas : vCas)
+    {
+        SCOPED_TRACE(cas.nPASecondaire);
+        Dossier dossier(10, cas.nPASecondaire, cas.nPAConv, Personnage("Azrael", 1.0f));
+        dossier.ConvertirPASecondaires();
+        EXPECT_EQ(10 + cas.nPA, dossier.GetPA());
+        EXPECT_EQ(cas.nPASecondaireApres, dossier.GetPASecondaire());
+        EXPECT_EQ(cas.nPAConvApres, dossier.GetPAConv());
+    }
 }
 
 TEST(Dossier, PADepenses)
