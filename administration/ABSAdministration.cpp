@@ -248,15 +248,18 @@ void ABSAdministration::RechargerDossiers()
 void ABSAdministration::MemoriserEtatEnregistre()
 {
     mmEtatEnregistre.clear();
-    const std::string sCamp = GetNom();
     for (const auto& entree : mmDossiers)
         if (entree.second)
-            mmEtatEnregistre[entree.first] = ChampsDossier(*entree.second, sCamp);
+            mmEtatEnregistre[entree.first] = LigneEnregistrable(*entree.second);
+}
+
+std::string ABSAdministration::LigneEnregistrable(IDossier& dossier)
+{
+    return BDDParser::EncoderLigne(ChampsDossier(dossier, GetNom()));
 }
 
 bool ABSAdministration::ModificationsNonEnregistrees()
 {
-    const std::string sCamp = GetNom();
     std::size_t nDossiers = 0;
     for (const auto& entree : mmDossiers)
     {
@@ -264,7 +267,7 @@ bool ABSAdministration::ModificationsNonEnregistrees()
             continue;
         ++nDossiers;
         const auto it = mmEtatEnregistre.find(entree.first);
-        if (it == mmEtatEnregistre.end() || it->second != ChampsDossier(*entree.second, sCamp))
+        if (it == mmEtatEnregistre.end() || it->second != LigneEnregistrable(*entree.second))
             return true;
     }
     return nDossiers != mmEtatEnregistre.size();
@@ -319,7 +322,7 @@ void ABSAdministration::SauverDossiers()
     // cost about a tenth of saving 10 000 dossiers.
     mmEtatEnregistre.clear();
     for (std::size_t i = 0; i < vEcrites.size() && i < vNoms.size(); ++i)
-        mmEtatEnregistre[vNoms[i]] = std::move(vEcrites[i]);
+        mmEtatEnregistre[vNoms[i]] = BDDParser::EncoderLigne(vEcrites[i]);
 }
 
 void ABSAdministration::EffacerEtSupprimerDossier(const std::string& sNom)

@@ -122,6 +122,8 @@ protected:
 private:
     // Remembers the rows of the dossiers held as they now are on disk.
     void MemoriserEtatEnregistre();
+    // The dossier's row as the file would hold it, encoded.
+    std::string LigneEnregistrable(IDossier& dossier);
     // Says again what the catalogues and the dossiers held have wrong.
     void MettreAJourAvertissements();
 
@@ -147,9 +149,10 @@ private:
     std::string msEtatPouvoirs;
     // Names of the faction on several rows of the dossier file.
     std::vector<std::string> mvNomsEnDouble;
-    // The row of each dossier as last loaded or saved, by name: what tells
-    // unsaved changes apart.
-    std::map<std::string, std::vector<std::string>> mmEtatEnregistre;
+    // The row of each dossier as last loaded or saved, by name, encoded as
+    // in the file (one string rather than one per field): what tells unsaved
+    // changes apart.
+    std::map<std::string, std::string> mmEtatEnregistre;
     // How the kind adjusts its loaded dossiers, replayed by a reload.
     bool mbAjusterChargement;
     bool mbLimitesActivesChargement;

@@ -3,6 +3,7 @@
 #include "recordfiles/StringTools.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vorlance
 {
@@ -11,43 +12,40 @@ Pouvoir::Pouvoir(const std::string& sNom, unsigned nCoutPA, unsigned nCoutPP, bo
                  const std::string& sType, const std::string& sSuperieurCoutReduit,
                  unsigned nCoutPAReduit, const std::string& sCamp, const std::string& sCondition)
     : mnRangs(0),
-      msNom(sNom),
-      mnCoutPA(nCoutPA),
-      mnCoutPAReduit(nCoutPAReduit),
-      mnCoutPP(nCoutPP),
-      msSuperieurCoutReduit(sSuperieurCoutReduit),
-      msType(sType),
-      msCondition(sCondition),
-      msCamp(sCamp),
-      mbInvariable(bInvariable)
+      mpDescription(std::make_shared<const Description>(Description{
+          sNom, nCoutPA, nCoutPAReduit, nCoutPP, sSuperieurCoutReduit, sType, sCondition, sCamp, bInvariable}))
 {
 }
 
 // GetCoutPA("") is always the normal price, whoever the favoured superior is.
+// A copy of a Pouvoir shares its description: thousands of characters hold
+// the same catalogue entries.
 Pouvoir::Pouvoir(const IPouvoir& source)
-    : mnRangs(source.GetRang()),
-      msNom(source.GetNom()),
-      mnCoutPA(source.GetCoutPA("")),
-      mnCoutPAReduit(source.GetCoutPAReduit()),
-      mnCoutPP(source.GetCoutPP()),
-      msSuperieurCoutReduit(source.GetSuperieurCoutReduit()),
-      msType(source.GetType()),
-      msCondition(source.GetCondition()),
-      msCamp(source.GetCamp()),
-      mbInvariable(source.EstInvariable())
+    : mnRangs(source.GetRang())
 {
+    const Pouvoir* pPouvoir = dynamic_cast<const Pouvoir*>(&source);
+    if (pPouvoir)
+        mpDescription = pPouvoir->mpDescription;
+    else
+        mpDescription = std::make_shared<const Description>(Description{
+            source.GetNom(), source.GetCoutPA(""), source.GetCoutPAReduit(), source.GetCoutPP(),
+            source.GetSuperieurCoutReduit(), source.GetType(), source.GetCondition(), source.GetCamp(),
+            source.EstInvariable()});
 }
 
 Pouvoir::~Pouvoir() = default;
 
 std::string Pouvoir::GetNom() const
 {
-    return msNom;
+    return mpDescription->msNom;
 }
 
 void Pouvoir::SetNom(const std::string& sNom)
 {
-    msNom = sNom;
+    // The other holders of the description keep the old name.
+    Description description(*mpDescription);
+    description.msNom = sNom;
+    mpDescription = std::make_shared<const Description>(std::move(description));
 }
 
 unsigned Pouvoir::GetRang() const
@@ -74,44 +72,45 @@ void Pouvoir::DiminuerRang(unsigned nRang)
 
 unsigned Pouvoir::GetCoutPA(const std::string& sSuperieur) const
 {
-    if (!msSuperieurCoutReduit.empty() && EqualNoCase(msSuperieurCoutReduit, sSuperieur))
-        return mnCoutPAReduit;
-    return mnCoutPA;
+    const Description& description = *mpDescription;
+    if (!description.msSuperieurCoutReduit.empty() && EqualNoCase(description.msSuperieurCoutReduit, sSuperieur))
+        return description.mnCoutPAReduit;
+    return description.mnCoutPA;
 }
 
 unsigned Pouvoir::GetCoutPP() const
 {
-    return mnCoutPP;
+    return mpDescription->mnCoutPP;
 }
 
 unsigned Pouvoir::GetCoutPAReduit() const
 {
-    return mnCoutPAReduit;
+    return mpDescription->mnCoutPAReduit;
 }
 
 std::string Pouvoir::GetSuperieurCoutReduit() const
 {
-    return msSuperieurCoutReduit;
+    return mpDescription->msSuperieurCoutReduit;
 }
 
 std::string Pouvoir::GetType() const
 {
-    return msType;
+    return mpDescription->msType;
 }
 
 std::string Pouvoir::GetCondition() const
 {
-    return msCondition;
+    return mpDescription->msCondition;
 }
 
 std::string Pouvoir::GetCamp() const
 {
-    return msCamp;
+    return mpDescription->msCamp;
 }
 
 bool Pouvoir::EstInvariable() const
 {
-    return mbInvariable;
+    return mpDescription->mbInvariable;
 }
 
 } // namespace vorlance

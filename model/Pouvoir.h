@@ -3,6 +3,7 @@
 
 #include "model/IPouvoir.h"
 
+#include <memory>
 #include <string>
 
 namespace vorlance
@@ -35,16 +36,24 @@ public:
     bool EstInvariable() const override;
 
 private:
+    // What the catalogue says of the power: the same for every character
+    // that has it, so copies share it and only the rank is their own.
+    struct Description
+    {
+        std::string msNom;
+        unsigned mnCoutPA;
+        unsigned mnCoutPAReduit;
+        unsigned mnCoutPP;
+        std::string msSuperieurCoutReduit;
+        std::string msType;
+        std::string msCondition;
+        std::string msCamp;
+        bool mbInvariable;
+    };
+
     unsigned mnRangs;
-    std::string msNom;
-    unsigned mnCoutPA;
-    unsigned mnCoutPAReduit;
-    unsigned mnCoutPP;
-    std::string msSuperieurCoutReduit;
-    std::string msType;
-    std::string msCondition;
-    std::string msCamp;
-    bool mbInvariable;
+    // Never null, never changed in place: SetNom gives this power its own.
+    std::shared_ptr<const Description> mpDescription;
 };
 
 } // namespace vorlance

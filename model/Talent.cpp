@@ -3,6 +3,7 @@
 #include "recordfiles/StringTools.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vorlance
 {
@@ -12,43 +13,42 @@ Talent::Talent(const std::string& sNom, const std::string& sCaracteristique,
                bool bSecondaire, bool bInvariable, bool bGenerique, bool bPsi)
     : mnRangs(0),
       mnRangBase(0),
-      msNom(sNom),
-      msCaracteristique(sCaracteristique),
-      msPrincipal(sPrincipal),
-      mvSuperieurs(vSuperieurs),
-      mbSecondaire(bSecondaire),
-      mbGenerique(bGenerique),
-      mbInvariable(bInvariable),
-      mbPsi(bPsi)
+      mpDescription(std::make_shared<const Description>(
+          Description{sNom, sCaracteristique, sPrincipal, vSuperieurs, bSecondaire, bGenerique, bInvariable, bPsi}))
 {
 }
 
 // The source's own secondary flag is what EstSecondaire answers for an
-// empty superior; the bought ranks are what lies above its base.
+// empty superior; the bought ranks are what lies above its base. A copy of a
+// Talent shares its description: thousands of characters hold the same
+// catalogue entries.
 Talent::Talent(const ITalent& source)
     : mnRangs(source.GetRang() - source.GetRangBase()),
-      mnRangBase(source.GetRangBase()),
-      msNom(source.GetNom()),
-      msCaracteristique(source.GetCaracteristique()),
-      msPrincipal(source.GetTalentPrincipal()),
-      mvSuperieurs(source.GetSuperieurs()),
-      mbSecondaire(source.EstSecondaire("")),
-      mbGenerique(source.EstGenerique()),
-      mbInvariable(source.EstInvariable()),
-      mbPsi(source.EstPsi())
+      mnRangBase(source.GetRangBase())
 {
+    const Talent* pTalent = dynamic_cast<const Talent*>(&source);
+    if (pTalent)
+        mpDescription = pTalent->mpDescription;
+    else
+        mpDescription = std::make_shared<const Description>(
+            Description{source.GetNom(), source.GetCaracteristique(), source.GetTalentPrincipal(),
+                        source.GetSuperieurs(), source.EstSecondaire(""), source.EstGenerique(),
+                        source.EstInvariable(), source.EstPsi()});
 }
 
 Talent::~Talent() = default;
 
 std::string Talent::GetNom() const
 {
-    return msNom;
+    return mpDescription->msNom;
 }
 
 void Talent::SetNom(const std::string& sNom)
 {
-    msNom = sNom;
+    // The other holders of the description keep the old name.
+    Description description(*mpDescription);
+    description.msNom = sNom;
+    mpDescription = std::make_shared<const Description>(std::move(description));
 }
 
 unsigned Talent::GetRang() const
@@ -77,29 +77,29 @@ void Talent::DiminuerRang(unsigned nRang)
 bool Talent::EstSecondaire(const std::string& sSuperieur) const
 {
     // A primary talent counts as secondary for the superiors it lists.
-    for (const std::string& sListe : mvSuperieurs)
+    for (const std::string& sListe : mpDescription->mvSuperieurs)
     {
         if (sListe.empty())
             continue;
         if (EqualNoCase(sSuperieur, sListe))
             return true;
     }
-    return mbSecondaire;
+    return mpDescription->mbSecondaire;
 }
 
 std::string Talent::GetTalentPrincipal() const
 {
-    return msPrincipal;
+    return mpDescription->msPrincipal;
 }
 
 std::vector<std::string> Talent::GetSuperieurs() const
 {
-    return mvSuperieurs;
+    return mpDescription->mvSuperieurs;
 }
 
 std::string Talent::GetCaracteristique() const
 {
-    return msCaracteristique;
+    return mpDescription->msCaracteristique;
 }
 
 unsigned Talent::GetRangBase() const
@@ -115,17 +115,17 @@ void Talent::SetRangBase(unsigned nRang)
 
 bool Talent::EstInvariable() const
 {
-    return mbInvariable;
+    return mpDescription->mbInvariable;
 }
 
 bool Talent::EstGenerique() const
 {
-    return mbGenerique;
+    return mpDescription->mbGenerique;
 }
 
 bool Talent::EstPsi() const
 {
-    return mbPsi;
+    return mpDescription->mbPsi;
 }
 
 } // namespace vorlance

@@ -3,6 +3,7 @@
 
 #include "model/ITalent.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,16 +40,24 @@ public:
     bool EstPsi() const override;
 
 private:
+    // What the catalogue says of the talent: the same for every character
+    // that has it, so copies share it and only the ranks are their own.
+    struct Description
+    {
+        std::string msNom;
+        std::string msCaracteristique;
+        std::string msPrincipal;
+        std::vector<std::string> mvSuperieurs;
+        bool mbSecondaire;
+        bool mbGenerique;
+        bool mbInvariable;
+        bool mbPsi;
+    };
+
     unsigned mnRangs;
     unsigned mnRangBase;
-    std::string msNom;
-    std::string msCaracteristique;
-    std::string msPrincipal;
-    std::vector<std::string> mvSuperieurs;
-    bool mbSecondaire;
-    bool mbGenerique;
-    bool mbInvariable;
-    bool mbPsi;
+    // Never null, never changed in place: SetNom gives this talent its own.
+    std::shared_ptr<const Description> mpDescription;
 };
 
 } // namespace vorlance

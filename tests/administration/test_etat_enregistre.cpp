@@ -59,3 +59,47 @@ TEST_F(AdministrationTest, UneSauvegardeEchoueeLaisseLesModificationsEnAttente)
     EXPECT_THROW(admin.SaveBDDDossiers(), std::logic_error);
     EXPECT_TRUE(admin.ModificationsNonEnregistrees());
 }
+
+// The saved state is kept as the row written to the file: a text holding the
+// file's separator, its escape or a line break still tells a change apart
+// from the saved text, and coming back to the saved text leaves nothing.
+TEST_F(AdministrationTest, UnTexteAvecSeparateurOuEchappementResteCompareExactement)
+{
+    EcrireDossiers({Ligne("Alice"), Ligne("Bob")});
+    IAdministration& admin = *AdministrationAnge::GetInstance();
+    IDossier& alice = *admin.GetDossier("Alice");
+    alice.SetSuperieur("Baal;Mammon\\");
+    alice.SetNotes("a;b\\c\nd\n");
+    admin.SaveBDDDossiers();
+    ASSERT_FALSE(admin.ModificationsNonEnregistrees());
+
+    const struct
+    {
+        const char* sSuperieur;
+        const char* sNotes;
+    } cas[] = {
+        {"Baal;Mammon", "a;b\\c\nd\n"},
+        {"Baal;Mammon\\\\", "a;b\\c\nd\n"},
+        {"Baal\\;Mammon\\", "a;b\\c\nd\n"},
+        {"Baal;Mammon\\", "a;b\\c\nd;\n"},
+        {"Baal;Mammon\\", "a;b\\c\\nd\n"},
+        {"Baal;Mammon\\", "a\\;b\\c\nd\n"},
+        {"Baal;Mammon\\", "a;b\\c\rd\n"},
+    };
+    for (const auto& c : cas)
+    {
+        SCOPED_TRACE(std::string(c.sSuperieur) + " / " + c.sNotes);
+        alice.SetSuperieur(c.sSuperieur);
+        alice.SetNotes(c.sNotes);
+        EXPECT_TRUE(admin.ModificationsNonEnregistrees());
+        alice.SetSuperieur("Baal;Mammon\\");
+        alice.SetNotes("a;b\\c\nd\n");
+        EXPECT_FALSE(admin.ModificationsNonEnregistrees());
+    }
+
+    // Read back, the same texts are the saved state again.
+    admin.RechargerDossiers();
+    EXPECT_FALSE(admin.ModificationsNonEnregistrees());
+    EXPECT_EQ("Baal;Mammon\\", admin.GetDossier("Alice")->GetSuperieur());
+    EXPECT_EQ("a;b\\c\nd\n", admin.GetDossier("Alice")->GetNotes());
+}

@@ -144,6 +144,37 @@ TEST(Talent, CopieGardeLeTypeEtLesSuperieurs)
     EXPECT_TRUE(copieSecondaire.EstSecondaire("Mammon"));
 }
 
+// Copies of one catalogue entry each keep their own name and ranks.
+TEST(Talent, CopiesIndependantesPourLeNomEtLesRangs)
+{
+    Talent catalogue("Hypnose", "Volonte", "Psi", {"Baal"}, false, true, true, true);
+    Talent premier(static_cast<const vorlance::ITalent&>(catalogue));
+    Talent second(static_cast<const vorlance::ITalent&>(premier));
+    premier.SetRangBase(5);
+    premier.SetRang(2);
+    second.SetNom("Hypnose (foule)");
+    second.SetRang(1);
+    Talent troisieme(static_cast<const vorlance::ITalent&>(second));
+    catalogue.SetNom("Hypnose (ancienne)");
+
+    EXPECT_EQ("Hypnose (ancienne)", catalogue.GetNom());
+    EXPECT_EQ("Hypnose", premier.GetNom());
+    EXPECT_EQ("Hypnose (foule)", second.GetNom());
+    EXPECT_EQ("Hypnose (foule)", troisieme.GetNom());
+    EXPECT_EQ(0u, catalogue.GetRang());
+    EXPECT_EQ(7u, premier.GetRang());
+    EXPECT_EQ(1u, second.GetRang());
+    EXPECT_EQ(1u, troisieme.GetRang());
+    // A renamed copy keeps everything else of its entry.
+    EXPECT_EQ("Volonte", second.GetCaracteristique());
+    EXPECT_EQ("Psi", second.GetTalentPrincipal());
+    EXPECT_TRUE(second.EstSecondaire("baal"));
+    EXPECT_FALSE(second.EstSecondaire("Mammon"));
+    EXPECT_TRUE(second.EstInvariable());
+    EXPECT_TRUE(second.EstGenerique());
+    EXPECT_TRUE(second.EstPsi());
+}
+
 // ---------------------------------------------------------------- powers
 
 TEST(Pouvoir, ConstructeurRangeChaqueArgumentASaPlace)
@@ -227,4 +258,30 @@ TEST(Pouvoir, CopieGardeRangEtPrixNormal)
     EXPECT_EQ("PP:3", copie.GetCondition());
     EXPECT_EQ("Demon", copie.GetCamp());
     EXPECT_TRUE(copie.EstInvariable());
+}
+
+TEST(Pouvoir, CopiesIndependantesPourLeNomEtLeRang)
+{
+    Pouvoir catalogue("Vol", 3, 2, true, "Deplacement", "Baal", 1, "Demon", "PP:3");
+    Pouvoir premier(static_cast<const vorlance::IPouvoir&>(catalogue));
+    Pouvoir second(static_cast<const vorlance::IPouvoir&>(premier));
+    premier.SetRang(4);
+    second.SetNom("Vol plane");
+    second.SetRang(2);
+    catalogue.SetNom("Vol (ancien)");
+
+    EXPECT_EQ("Vol (ancien)", catalogue.GetNom());
+    EXPECT_EQ("Vol", premier.GetNom());
+    EXPECT_EQ("Vol plane", second.GetNom());
+    EXPECT_EQ(0u, catalogue.GetRang());
+    EXPECT_EQ(4u, premier.GetRang());
+    EXPECT_EQ(2u, second.GetRang());
+    // A renamed copy keeps everything else of its entry.
+    EXPECT_EQ(1u, second.GetCoutPA("BAAL"));
+    EXPECT_EQ(3u, second.GetCoutPA(""));
+    EXPECT_EQ(2u, second.GetCoutPP());
+    EXPECT_EQ("Deplacement", second.GetType());
+    EXPECT_EQ("Demon", second.GetCamp());
+    EXPECT_EQ("PP:3", second.GetCondition());
+    EXPECT_TRUE(second.EstInvariable());
 }
