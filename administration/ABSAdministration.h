@@ -62,6 +62,7 @@ public:
     bool IsNoLimit() override;
 
     void RechargerDossiers() override;
+    void RechargerDossiers(const std::vector<std::vector<std::string>>& vLignes) override;
     bool ModificationsNonEnregistrees() override;
     std::string GetRaisonRefus() override;
     std::vector<std::string> GetAvertissementsChargement() override;
@@ -122,6 +123,9 @@ protected:
 private:
     // Remembers the rows of the dossiers held as they now are on disk.
     void MemoriserEtatEnregistre();
+    // Whether the faction's rows among vLignes are exactly the rows held as
+    // saved, one per dossier.
+    bool LignesCommeEnregistrees(const std::vector<std::vector<std::string>>& vLignes);
     // Says again what the catalogues and the dossiers held have wrong.
     void MettreAJourAvertissements();
 
@@ -150,6 +154,11 @@ private:
     // The row of each dossier as last loaded or saved, by name: what tells
     // unsaved changes apart.
     std::map<std::string, std::vector<std::string>> mmEtatEnregistre;
+    // The talent and power files as last read for the catalogues, and as
+    // they were when the dossiers held were read: a dossier resolves its
+    // talents and powers in them.
+    std::string msFichiersCatalogues;
+    std::string msFichiersCataloguesDossiers;
     // How the kind adjusts its loaded dossiers, replayed by a reload.
     bool mbAjusterChargement;
     bool mbLimitesActivesChargement;
