@@ -11,6 +11,7 @@
 #include "GUI/ImageDeFond.h"
 #include "GUI/ModeleBDD.h"
 #include "GUI/Notification.h"
+#include "administration/BaseDeDonnees.h"
 #include "administration/IAdministration.h"
 #include "recordfiles/BDDParser.h"
 #include "recordfiles/StringTools.h"
@@ -93,6 +94,9 @@ guibdd::guibdd(GUIAdministration* pFenetreAdministration)
     ui->setupUi(this);
     // Rows as tall as their text: more of the database in sight.
     ui->tableBDD->verticalHeader()->setDefaultSectionSize(ui->tableBDD->fontMetrics().height() + 6);
+    // Column widths are fitted to the rows in sight and a hundred more, not
+    // to every row: measuring 10 000 dossiers took most of a second.
+    ui->tableBDD->horizontalHeader()->setResizeContentsPrecision(100);
     setFixedSize(814, 612);
     AppliquerImageDeFond(*this, QStringLiteral("images/bddimage.jpg"));
 
@@ -463,9 +467,17 @@ void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdminist
         CurseurOccupe curseur;
         for (vorlance::IAdministration* pAdministration : AdministrationsExistantes())
             pAdministration->ChargerBDD();
+        // The parser holds the rows just written: each administration takes
+        // its own from them instead of reading the file again.
+        const bool bLignesEcrites = mpParser && mpParser->GetNomFichier() == vorlance::gsFichierDossiers;
         if (bDossiers)
             for (vorlance::IAdministration* pAdministration : vOuvertes)
-                pAdministration->RechargerDossiers();
+            {
+                if (bLignesEcrites)
+                    pAdministration->RechargerDossiers(mpParser->GetLignes());
+                else
+                    pAdministration->RechargerDossiers();
+            }
         if (mpFenetreAdministration)
         {
             if (bDossiers)

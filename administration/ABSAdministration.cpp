@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace vorlance
 {
@@ -39,6 +40,19 @@ void Liberer(Table& table)
         entree.second = nullptr;
     }
     table.clear();
+}
+
+// The rows of a catalogue file, whole, for telling whether it changed.
+void AjouterContenu(const BDDParser& parser, std::string& sContenu)
+{
+    sContenu += parser.LectureEchouee() ? "!" : "=";
+    sContenu += std::to_string(parser.GetLignes().size());
+    sContenu += '\n';
+    for (const std::vector<std::string>& vLigne : parser.GetLignes())
+    {
+        sContenu += BDDParser::EncoderLigne(vLigne);
+        sContenu += '\n';
+    }
 }
 
 // Costs and steps are compared in 64 bits so that a large step can never wrap
@@ -194,6 +208,9 @@ void ABSAdministration::ChargerCatalogues(bool bPouvoirsSansCamp, bool bTalentsP
     mvSuperieurs = ChargerBDDSuperieurs(pSuperieurs.get(), sCamp);
     msEtatTalents = EtatCatalogueTalents(*pTalents);
     msEtatPouvoirs = EtatCataloguePouvoirs(*pPouvoirs);
+    msFichiersCatalogues.clear();
+    AjouterContenu(*pTalents, msFichiersCatalogues);
+    AjouterContenu(*pPouvoirs, msFichiersCatalogues);
     MettreAJourAvertissements();
 }
 
@@ -202,6 +219,7 @@ void ABSAdministration::ChargerDossiers()
     LibererDossiers();
     mvNomsEnDouble.clear();
     mmDossiers = ChargerBDDDossiers(GetNom(), &mvNomsEnDouble);
+    msFichiersCataloguesDossiers = msFichiersCatalogues;
     MemoriserEtatEnregistre();
     MettreAJourAvertissements();
 }
@@ -243,6 +261,42 @@ void ABSAdministration::RechargerDossiers()
     ChargerDossiers();
     if (mbAjusterChargement)
         AjusterDossiersCharges(mbLimitesActivesChargement);
+}
+
+void ABSAdministration::RechargerDossiers(const std::vector<std::vector<std::string>>& vLignes)
+{
+    // Reading the same rows again would give the same dossiers: with
+    // 10 000 of them, that is most of the cost of the editor's save.
+    if (mvNomsEnDouble.empty() && msFichiersCataloguesDossiers == msFichiersCatalogues
+        && LignesCommeEnregistrees(vLignes) && !ModificationsNonEnregistrees())
+        return;
+    LibererDossiers();
+    mvNomsEnDouble.clear();
+    mmDossiers = ChargerBDDDossiers(GetNom(), vLignes, &mvNomsEnDouble);
+    msFichiersCataloguesDossiers = msFichiersCatalogues;
+    MemoriserEtatEnregistre();
+    MettreAJourAvertissements();
+    if (mbAjusterChargement)
+        AjusterDossiersCharges(mbLimitesActivesChargement);
+}
+
+bool ABSAdministration::LignesCommeEnregistrees(const std::vector<std::vector<std::string>>& vLignes)
+{
+    const std::string sCamp = GetNom();
+    std::unordered_set<std::string> vVus;
+    for (const std::vector<std::string>& vLigne : vLignes)
+    {
+        // The rows the loader passes over change nothing.
+        if (!EstLigneDossierDuCamp(vLigne, sCamp))
+            continue;
+        const auto it = mmEtatEnregistre.find(vLigne[0]);
+        // A name on a second row would be a name held twice.
+        if (it == mmEtatEnregistre.end() || it->second != BDDParser::EncoderLigne(vLigne)
+            || !vVus.insert(vLigne[0]).second)
+            return false;
+    }
+    // Every dossier held as saved still has its row.
+    return vVus.size() == mmEtatEnregistre.size();
 }
 
 void ABSAdministration::MemoriserEtatEnregistre()

@@ -62,6 +62,7 @@ public:
     bool IsNoLimit() override;
 
     void RechargerDossiers() override;
+    void RechargerDossiers(const std::vector<std::vector<std::string>>& vLignes) override;
     bool ModificationsNonEnregistrees() override;
     std::string GetRaisonRefus() override;
     std::vector<std::string> GetAvertissementsChargement() override;
@@ -124,6 +125,9 @@ private:
     void MemoriserEtatEnregistre();
     // The dossier's row as the file would hold it, encoded.
     std::string LigneEnregistrable(IDossier& dossier);
+    // Whether the faction's rows among vLignes are exactly the rows held as
+    // saved, one per dossier.
+    bool LignesCommeEnregistrees(const std::vector<std::vector<std::string>>& vLignes);
     // Says again what the catalogues and the dossiers held have wrong.
     void MettreAJourAvertissements();
 
@@ -153,6 +157,11 @@ private:
     // in the file (one string rather than one per field): what tells unsaved
     // changes apart.
     std::map<std::string, std::string> mmEtatEnregistre;
+    // The talent and power files as last read for the catalogues, and as
+    // they were when the dossiers held were read: a dossier resolves its
+    // talents and powers in them.
+    std::string msFichiersCatalogues;
+    std::string msFichiersCataloguesDossiers;
     // How the kind adjusts its loaded dossiers, replayed by a reload.
     bool mbAjusterChargement;
     bool mbLimitesActivesChargement;

@@ -250,6 +250,11 @@ IDossier* LireDossier(const std::vector<std::string>& vChamps, bool bPsi, const 
 
 } // namespace
 
+bool EstLigneDossierDuCamp(const std::vector<std::string>& vChamps, const std::string& sCamp)
+{
+    return EstLigneChargeable(vChamps, sCamp);
+}
+
 BDDParser* OuvrirBDD(const std::string& sChemin)
 {
     return new BDDParser(sChemin);
@@ -339,6 +344,12 @@ TableDossiers ChargerBDDDossiers(const std::string& sCamp)
 TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble)
 {
     std::unique_ptr<BDDParser> pParser(OuvrirBDD(gsFichierDossiers));
+    return ChargerBDDDossiers(sCamp, pParser->GetLignes(), pNomsEnDouble);
+}
+
+TableDossiers ChargerBDDDossiers(const std::string& sCamp, const std::vector<std::vector<std::string>>& vLignes,
+                                 std::vector<std::string>* pNomsEnDouble)
+{
     const bool bPsi = EqualNoCase(sCamp, "Psi");
 
     // The talent and power files are read once for the whole load, when the
@@ -348,9 +359,8 @@ TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::stri
     bool bCataloguesLus = false;
 
     TableTemporaire<TableDossiers> resultat;
-    for (unsigned i = 0; i < pParser->GetValidLineCount(); ++i)
+    for (const std::vector<std::string>& v : vLignes)
     {
-        std::vector<std::string> v = pParser->GetLineValues(i);
         if (!EstLigneChargeable(v, sCamp))
             continue;
         // The first row of a name wins; the others stay in the file as they
@@ -491,7 +501,7 @@ std::vector<std::vector<std::string>> SauverDossiers(const std::vector<IDossier*
     std::unordered_map<std::string, unsigned> mLignes;
     for (unsigned i = 0; i < pParser->GetValidLineCount(); ++i)
     {
-        std::vector<std::string> v = pParser->GetLineValues(i);
+        const std::vector<std::string>& v = pParser->GetLigne(i);
         if (EstLigneChargeable(v, sCamp))
             mLignes.emplace(v[0], i);
     }
@@ -527,7 +537,7 @@ void EffacerDossier(IDossier& dossier, const std::string& sCamp)
     bool bEfface = false;
     for (unsigned i = 0; i < pParser->GetValidLineCount(); ++i)
     {
-        if (EstLigneDuDossier(pParser->GetLineValues(i), sNom, sCamp))
+        if (EstLigneDuDossier(pParser->GetLigne(i), sNom, sCamp))
         {
             pParser->SetLineValues(i, std::vector<std::string>());
             bEfface = true;

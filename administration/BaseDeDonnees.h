@@ -53,6 +53,13 @@ TableDossiers ChargerBDDDossiers(const std::string& sCamp);
 // The same, and the names of the faction found on more than one row, once
 // each, in file order.
 TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble);
+// Whether the loader opens this row of the dossier file for the faction: the
+// 18 fields and the faction's word (case ignored).
+bool EstLigneDossierDuCamp(const std::vector<std::string>& vChamps, const std::string& sCamp);
+// The same from rows of the dossier file already read (rows of other
+// factions, and rows without the 18 fields, are passed over as in the file).
+TableDossiers ChargerBDDDossiers(const std::string& sCamp, const std::vector<std::vector<std::string>>& vLignes,
+                                 std::vector<std::string>* pNomsEnDouble);
 
 // Fills the character's talents from a "Talents:name,n,name,n" field, n being
 // the ranks bought above the base; names the talent file lacks are dropped.

@@ -60,6 +60,11 @@ public:
     // Reads the faction's dossiers again from the dossier file; every dossier
     // held before is deleted (pointers to them dangle), unsaved changes go.
     virtual void RechargerDossiers() = 0;
+    // The same from the rows of the dossier file just written (every row,
+    // as in the file), without reading it again. When nothing is unsaved and
+    // the faction's rows are exactly the rows held as saved, read with the
+    // same catalogue files, the dossiers held are kept as they are.
+    virtual void RechargerDossiers(const std::vector<std::vector<std::string>>& vLignes) = 0;
     // Whether the dossiers held differ from what was last loaded or saved
     // (a rule, PA, grade, notes, a creation, a generation...).
     virtual bool ModificationsNonEnregistrees() = 0;

@@ -376,6 +376,19 @@ std::vector<std::string> BDDParser::GetLineValues(unsigned row) const
     return mvLignes[row];
 }
 
+const std::vector<std::string>& BDDParser::GetLigne(unsigned row) const
+{
+    static const std::vector<std::string> vAucune;
+    if (row >= mvLignes.size())
+        return vAucune;
+    return mvLignes[row];
+}
+
+const std::vector<std::vector<std::string>>& BDDParser::GetLignes() const
+{
+    return mvLignes;
+}
+
 void BDDParser::SetLineValues(unsigned row, const std::vector<std::string>& values)
 {
     if (row >= mvLignes.size())

@@ -54,6 +54,11 @@ public:
 
     // The fields of the row; empty for a blanked row or an index out of range.
     std::vector<std::string> GetLineValues(unsigned row) const;
+    // The same without a copy; the reference holds until the rows change.
+    const std::vector<std::string>& GetLigne(unsigned row) const;
+    // Every row index, blanked rows included (as empty lists), without a copy;
+    // after Write() or on a fresh parser, the rows of the file in order.
+    const std::vector<std::vector<std::string>>& GetLignes() const;
 
     // Replaces the row; row == GetValidLineCount() appends; an empty list
     // blanks the row. An index past the end appends as well.

@@ -130,6 +130,11 @@ public:
         Noter("RechargerDossiers");
         mReelle.RechargerDossiers();
     }
+    void RechargerDossiers(const std::vector<std::vector<std::string>>& vLignes) override
+    {
+        Noter("RechargerDossiers lignes");
+        mReelle.RechargerDossiers(vLignes);
+    }
     bool ModificationsNonEnregistrees() override { return mReelle.ModificationsNonEnregistrees(); }
     std::string GetRaisonRefus() override { return mReelle.GetRaisonRefus(); }
     std::vector<std::string> GetAvertissementsChargement() override { return mvAvertissements; }

@@ -222,6 +222,33 @@ TEST_F(BDDParserTest, AjoutRemplacementEtLignesEffacees)
     EXPECT_EQ(mRepertoire.LireFichier("Lignes.dat"), "B;20;extra\nc;3\nd;4\n");
 }
 
+TEST_F(BDDParserTest, LignesSansCopieCommeGetLineValues)
+{
+    mRepertoire.EcrireFichier("Lignes.dat", "a;1\nb;2\nc;3\n");
+    BDDParser parser("Lignes.dat");
+    parser.SetLineValues(1, {});
+    parser.SetLineValues(parser.GetValidLineCount(), {"d;x", "4\n"});
+
+    // Every index, the blanked one and one out of range included.
+    ASSERT_EQ(parser.GetLignes().size(), parser.GetValidLineCount());
+    for (unsigned i = 0; i < parser.GetValidLineCount() + 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(parser.GetLigne(i), parser.GetLineValues(i));
+        if (i < parser.GetValidLineCount())
+        {
+            EXPECT_EQ(parser.GetLignes()[i], parser.GetLineValues(i));
+        }
+    }
+    EXPECT_TRUE(parser.GetLigne(1).empty());
+
+    // After a write the rows held are those of the file: a reader may take
+    // them instead of reading it again.
+    ASSERT_TRUE(parser.Write());
+    EXPECT_EQ(parser.GetLignes(), Lignes({{"a", "1"}, {"c", "3"}, {"d;x", "4\n"}}));
+    EXPECT_EQ(parser.GetLignes(), Relire("Lignes.dat"));
+}
+
 TEST_F(BDDParserTest, RienSurLeDisqueAvantWrite)
 {
     mRepertoire.EcrireFichier("Intact.dat", "a;1\n");
