@@ -1,6 +1,7 @@
 #include "GUI/ChooseAdmin.h"
 
 #include "GUI/Administrations.h"
+#include "GUI/CurseurOccupe.h"
 #include "GUI/GUIAdministration.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/ImageDeFond.h"
@@ -34,7 +35,13 @@ ChooseAdmin::~ChooseAdmin()
 void ChooseAdmin::Open()
 {
     ExecuterAvecNotification(this, QStringLiteral("Erreur"), [this]() {
-        vorlance::IAdministration* pAdministration = AdministrationChoisie(ui->comboBox->currentIndex());
+        vorlance::IAdministration* pAdministration = nullptr;
+        {
+            // The first opening of a faction reads all its dossiers; a
+            // failure's box comes once the cursor is back.
+            CurseurOccupe curseur;
+            pAdministration = AdministrationChoisie(ui->comboBox->currentIndex());
+        }
         if (!pAdministration)
             return;
         mpFenetreAdministration->SetAdministration(pAdministration);

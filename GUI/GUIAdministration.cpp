@@ -1,6 +1,7 @@
 #include "GUI/GUIAdministration.h"
 
 #include "GUI/Administrations.h"
+#include "GUI/CurseurOccupe.h"
 #include "GUI/DialogueFichier.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/ImageDeFond.h"
@@ -133,7 +134,8 @@ GUIAdministration::GUIAdministration()
       mpModeleTalents(nullptr),
       mbRafraichissement(false),
       mpDossierDesTables(nullptr),
-      mbModificationsVues(false)
+      mbModificationsVues(false),
+      mbAffichageSeul(false)
 {
     // The characteristics tab is laid out for its own display font; where that
     // font is missing, the condensed face of the window keeps its labels whole.
@@ -178,13 +180,18 @@ GUIAdministration::~GUIAdministration()
 
 void GUIAdministration::SetAdministration(vorlance::IAdministration* pAdministration)
 {
-    mpAdministration = pAdministration;
-    // The dossier shown before belongs to the faction left: none is shown.
-    mpDossierCourant = nullptr;
-    mbModificationsVues = false;
-    InitialiserFenetre();
-    AfficherDossier(nullptr);
-    AfficherStatut(QString());
+    {
+        // Thousands of list entries, and the comparison of every dossier
+        // with the file for the title.
+        CurseurOccupe curseur;
+        mpAdministration = pAdministration;
+        // The dossier shown before belongs to the faction left: none is shown.
+        mpDossierCourant = nullptr;
+        mbModificationsVues = false;
+        InitialiserFenetre();
+        AfficherDossier(nullptr);
+        AfficherStatut(QString());
+    }
 
     // What the opening of the databases found wrong is said once per faction,
     // not at every return to it.
@@ -361,6 +368,7 @@ void GUIAdministration::AfficherPersonnage()
 
 void GUIAdministration::DossiersRecharges()
 {
+    CurseurOccupe curseur;
     // The old pointer must not be compared with the new dossiers: one of them
     // may have been made at the same address.
     mpDossierCourant = nullptr;
@@ -398,7 +406,11 @@ void GUIAdministration::OpenDossier()
         const std::string sNom = EntreeCourante(*ui->comboBoxDossiers);
         if (!sNom.empty() && mpAdministration)
         {
-            AfficherDossier(mpAdministration->GetDossier(sNom));
+            {
+                // Cleared again even when showing the dossier fails.
+                Rafraichissement affichageSeul(mbAffichageSeul);
+                AfficherDossier(mpAdministration->GetDossier(sNom));
+            }
             // The primary/secondary split follows the superior of the
             // dossier now shown.
             FiltrerTalentsPourLeDossier();
@@ -446,6 +458,9 @@ void GUIAdministration::SupprimerDossier()
             // The dossier leaves the file at once: nothing goes without a Oui.
             if (!ConfirmerSuppression(this, sNom))
                 return;
+            // One read and one write of the dossier file; released before
+            // any box, which the caller shows once this returns.
+            CurseurOccupe curseur;
             const bool bCourant = mpDossierCourant && mpAdministration->GetDossier(sNom) == mpDossierCourant;
             mpAdministration->SupprimerDossier(sNom);
             // Forgotten only once it is really gone: a refused deletion
@@ -510,8 +525,13 @@ void GUIAdministration::SaveBDDDossiers()
     // A save that fails must say so: the dossiers are not on disk.
     const bool bEnregistre = ExecuterAvecNotification(this, Titre(), [this]() {
         if (mpAdministration)
+        {
+            CurseurOccupe curseur;
             mpAdministration->SaveBDDDossiers();
+        }
     });
+    // The title compares every dossier with the file just written.
+    CurseurOccupe curseur;
     if (bEnregistre && mpAdministration)
     {
         mbModificationsVues = false;
@@ -993,7 +1013,7 @@ void GUIAdministration::MettreAJourTitre()
     // The administration compares every dossier with the file to know:
     // once a change was seen it is not asked again at each redraw or
     // keystroke, but only after a save or a reading of the file.
-    if (mpAdministration && !mbModificationsVues)
+    if (mpAdministration && !mbModificationsVues && !mbAffichageSeul)
         mbModificationsVues = mpAdministration->ModificationsNonEnregistrees();
     setWindowTitle(TitreAdministration(mpAdministration ? mpAdministration->GetNom() : std::string(),
                                        msNomDossierCourant, mbModificationsVues));

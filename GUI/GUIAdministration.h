@@ -158,6 +158,10 @@ private:
     // The administration was seen holding changes not saved (the title's
     // mark); cleared by a save and by a new reading of the dossiers.
     bool mbModificationsVues;
+    // Set by "Ouvrir" only: showing a dossier edits nothing, so the last
+    // answer about unsaved changes still holds and the title need not ask
+    // the administration again (a comparison of every dossier).
+    bool mbAffichageSeul;
     // Why the last rule applied stopped (the administration's reason, read
     // right after it).
     std::string msRaisonRefus;

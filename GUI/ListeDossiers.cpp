@@ -33,6 +33,21 @@ int PremierNonInferieur(const QComboBox& liste, const std::string& sNom)
     return nDebut;
 }
 
+// Whether the list holds exactly the names of the table's dossiers, in order.
+bool ListeDesNoms(const QComboBox& liste, const vorlance::TableDossiers& dossiers)
+{
+    int nIndex = 0;
+    for (const auto& entree : dossiers)
+    {
+        if (!entree.second)
+            continue;
+        if (nIndex >= liste.count() || NomDansListeDossiers(liste, nIndex) != entree.first)
+            return false;
+        ++nIndex;
+    }
+    return nIndex == liste.count();
+}
+
 // The style of the box, but its list drops below it: laid over the box, the
 // list would first measure the text of every entry to size itself.
 class StyleListeLongue : public QProxyStyle
@@ -59,6 +74,13 @@ std::string NomDansListeDossiers(const QComboBox& liste, int nIndex)
 
 void RemplirListeDossiers(QComboBox& liste, const vorlance::TableDossiers& dossiers, const std::string& sCourant)
 {
+    // Dossiers read again from the file mostly keep their names: the list
+    // already holds them, and rewriting thousands of entries is the slow part.
+    if (ListeDesNoms(liste, dossiers))
+    {
+        MontrerDansListeDossiers(liste, sCourant);
+        return;
+    }
     liste.clear();
     // All the entries in one insertion: one by one, each is a change of the
     // model the box and its view follow (70 ms for 10 000 dossiers).

@@ -16,7 +16,7 @@ class QComboBox;
 // touches only its own entry.
 
 // Refills the list and shows sCourant (the first entry when sCourant is empty
-// or not listed).
+// or not listed). A list that already holds the same names is kept as it is.
 void RemplirListeDossiers(QComboBox& liste, const vorlance::TableDossiers& dossiers, const std::string& sCourant);
 
 // Puts sNom at its place in the order; does nothing when it is listed.

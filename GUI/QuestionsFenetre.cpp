@@ -1,5 +1,6 @@
 #include "GUI/QuestionsFenetre.h"
 
+#include "GUI/CurseurOccupe.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/Notification.h"
 #include "administration/IAdministration.h"
@@ -33,12 +34,16 @@ bool AccepterSortie(QWidget* pParent, const std::vector<vorlance::IAdministratio
 {
     std::vector<vorlance::IAdministration*> vModifiees;
     QStringList factions;
-    for (vorlance::IAdministration* pAdministration : vAdministrations)
-        if (pAdministration && pAdministration->ModificationsNonEnregistrees())
-        {
-            vModifiees.push_back(pAdministration);
-            factions << Texte(pAdministration->GetNom());
-        }
+    {
+        // Each faction compares every dossier with the file.
+        CurseurOccupe curseur;
+        for (vorlance::IAdministration* pAdministration : vAdministrations)
+            if (pAdministration && pAdministration->ModificationsNonEnregistrees())
+            {
+                vModifiees.push_back(pAdministration);
+                factions << Texte(pAdministration->GetNom());
+            }
+    }
     if (vModifiees.empty())
         return true;
 
@@ -58,7 +63,11 @@ bool AccepterSortie(QWidget* pParent, const std::vector<vorlance::IAdministratio
     bool bToutEnregistre = true;
     for (vorlance::IAdministration* pAdministration : vModifiees)
         if (!ExecuterAvecNotification(pParent, QStringLiteral("Notification de l'Administration"),
-                                      [pAdministration]() { pAdministration->SaveBDDDossiers(); }))
+                                      [pAdministration]() {
+                                          // Released before the box of a failed save.
+                                          CurseurOccupe curseur;
+                                          pAdministration->SaveBDDDossiers();
+                                      }))
             bToutEnregistre = false;
     return bToutEnregistre;
 }

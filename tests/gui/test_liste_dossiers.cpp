@@ -105,6 +105,39 @@ private slots:
         QCOMPARE(liste.currentIndex(), -1);
     }
 
+    // The same names again (the dossiers read anew from the file): the
+    // entries stay, only the entry shown follows.
+    void RemplirGardeLesMemesNoms_data()
+    {
+        QTest::addColumn<QStringList>("noms");
+        QTest::addColumn<bool>("bGardee");
+        QTest::newRow("memes noms") << QStringList({"Alice", "Bob", "Zoe"}) << true;
+        QTest::newRow("un nom de plus") << QStringList({"Alice", "Bob", "Denis", "Zoe"}) << false;
+        QTest::newRow("un nom de moins") << QStringList({"Alice", "Zoe"}) << false;
+        QTest::newRow("un nom change") << QStringList({"Alice", "Bruno", "Zoe"}) << false;
+    }
+
+    void RemplirGardeLesMemesNoms()
+    {
+        QFETCH(QStringList, noms);
+        QFETCH(bool, bGardee);
+        QComboBox liste;
+        RemplirListeDossiers(liste, Table({"Alice", "Bob", "Zoe"}), "Bob");
+        Signaux signaux(liste.model());
+        std::vector<std::string> vNoms;
+        for (const QString& sNom : noms)
+            vNoms.push_back(sNom.toStdString());
+        vorlance::TableDossiers table = Table(vNoms);
+        // An empty entry of the table is no dossier: it is not listed.
+        table["Vide"] = nullptr;
+
+        RemplirListeDossiers(liste, table, "Zoe");
+
+        QCOMPARE(Entrees(liste), noms);
+        QCOMPARE(liste.currentText(), QStringLiteral("Zoe"));
+        QCOMPARE(signaux.nInsertions + signaux.nRetraits + signaux.nRemises == 0, bGardee);
+    }
+
     void AjouterALaPlaceDeLaTable_data()
     {
         QTest::addColumn<QString>("sNom");
