@@ -422,6 +422,18 @@ void GUIAdministration::OpenDossier()
     });
 }
 
+void GUIAdministration::AfficherNouveauDossier(const std::string& sNom, vorlance::IDossier* pDossier)
+{
+    // One new entry, not a refill of thousands of names.
+    {
+        Rafraichissement rafraichissement(mbRafraichissement);
+        if (pDossier)
+            AjouterALaListeDossiers(*ui->comboBoxDossiers, sNom);
+    }
+    InitialiserListes();
+    AfficherDossier(pDossier);
+}
+
 void GUIAdministration::CreateDossier()
 {
     ExecuterAvecNotification(this, Titre(), [this]() {
@@ -434,14 +446,7 @@ void GUIAdministration::CreateDossier()
             vorlance::IDossier* pDossier = mpAdministration->GetDossier(sNom);
             if (pDossier)
                 pDossier->SetSuperieur(EntreeCourante(*ui->comboBoxSuperieurs));
-            // One new entry, not a refill of thousands of names.
-            {
-                Rafraichissement rafraichissement(mbRafraichissement);
-                if (pDossier)
-                    AjouterALaListeDossiers(*ui->comboBoxDossiers, sNom);
-            }
-            InitialiserListes();
-            AfficherDossier(pDossier);
+            AfficherNouveauDossier(sNom, pDossier);
             AfficherStatut(QString());
         }
         ChangeTalentSelection();
@@ -886,13 +891,7 @@ void GUIAdministration::GenerationAleatoire()
         {
             generateur.Generer(sType, sNom);
             vorlance::IDossier* pDossier = mpAdministration->GetDossier(sNom);
-            {
-                Rafraichissement rafraichissement(mbRafraichissement);
-                if (pDossier)
-                    AjouterALaListeDossiers(*ui->comboBoxDossiers, sNom);
-            }
-            InitialiserListes();
-            AfficherDossier(pDossier);
+            AfficherNouveauDossier(sNom, pDossier);
         }
         // The draw may have left the reason of a rule it tried on the way:
         // it says nothing about this action.

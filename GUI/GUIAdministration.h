@@ -99,6 +99,9 @@ private:
     // Name of the current dossier (its character's name), the key of every
     // administration call.
     std::string NomDossier() const;
+    // Shows a dossier just created or drawn (null: none), adding its name to
+    // the dossier list.
+    void AfficherNouveauDossier(const std::string& sNom, vorlance::IDossier* pDossier);
     void AfficherDetailsTalent(const std::string& sNom);
     void AfficherDetailsPouvoir(const std::string& sNom);
     // Whether a characteristic's box shows something else than the redraw
