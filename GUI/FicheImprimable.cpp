@@ -1,5 +1,6 @@
 #include "GUI/FicheImprimable.h"
 
+#include "GUI/TexteUtf8.h"
 #include "administration/IAdministration.h"
 #include "model/ICaracteristique.h"
 #include "model/IDossier.h"
@@ -15,12 +16,6 @@
 
 namespace
 {
-
-// Names and texts of the model are UTF-8 byte strings.
-QString Texte(const std::string& sTexte)
-{
-    return QString::fromUtf8(sTexte.data(), static_cast<qsizetype>(sTexte.size()));
-}
 
 // The record files write characteristic names without accents; the sheet
 // gives them as the window's labels do.

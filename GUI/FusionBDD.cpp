@@ -1,6 +1,7 @@
 #include "GUI/FusionBDD.h"
 
 #include "GUI/BasesBDD.h"
+#include "GUI/TexteUtf8.h"
 #include "GUI/ValidationBDD.h"
 #include "recordfiles/BDDParser.h"
 
@@ -11,11 +12,6 @@ namespace
 
 // How many names a line of the report shows.
 const std::size_t gnNomsMontres = 5;
-
-QString Texte(const std::string& sOctets)
-{
-    return QString::fromUtf8(sOctets.data(), static_cast<qsizetype>(sOctets.size()));
-}
 
 // "2 lignes déjà présentes : « A », « B »." with the first names, "…" after.
 QString Ligne(const std::vector<std::string>& noms, const QString& sUne, const QString& sPlusieurs)

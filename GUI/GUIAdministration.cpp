@@ -12,6 +12,7 @@
 #include "GUI/RaccourcisAdministration.h"
 #include "GUI/SaisiesEnLectureSeule.h"
 #include "GUI/StatutFenetre.h"
+#include "GUI/TexteUtf8.h"
 #include "GUI/TextesCouts.h"
 #include "administration/GenerateurPersonnage.h"
 #include "administration/IAdministration.h"
@@ -42,18 +43,6 @@ namespace
 {
 
 const char* const TITRE_NOTIFICATION = "Notification de l'Administration";
-
-// Names and texts of the model are UTF-8 byte strings.
-QString Texte(const std::string& sTexte)
-{
-    return QString::fromUtf8(sTexte.data(), static_cast<qsizetype>(sTexte.size()));
-}
-
-std::string Octets(const QString& sTexte)
-{
-    const QByteArray octets = sTexte.toUtf8();
-    return std::string(octets.constData(), static_cast<std::size_t>(octets.size()));
-}
 
 QString Titre()
 {

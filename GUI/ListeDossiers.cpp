@@ -1,5 +1,7 @@
 #include "GUI/ListeDossiers.h"
 
+#include "GUI/TexteUtf8.h"
+
 #include <QByteArray>
 #include <QComboBox>
 #include <QList>
@@ -110,7 +112,7 @@ void AjouterALaListeDossiers(QComboBox& liste, const std::string& sNom)
     const int nIndex = PremierNonInferieur(liste, sNom);
     if (nIndex < liste.count() && NomDansListeDossiers(liste, nIndex) == sNom)
         return;
-    liste.insertItem(nIndex, QString::fromUtf8(sNom.data(), static_cast<qsizetype>(sNom.size())), Octets(sNom));
+    liste.insertItem(nIndex, Texte(sNom), Octets(sNom));
 }
 
 void RetirerDeLaListeDossiers(QComboBox& liste, const std::string& sNom)

@@ -1,19 +1,10 @@
 #include "GUI/ModeleBDD.h"
 
 #include "GUI/BasesBDD.h"
+#include "GUI/TexteUtf8.h"
 #include "GUI/ValidationBDD.h"
 
 #include <utility>
-
-namespace
-{
-
-QString Texte(const std::string& sOctets)
-{
-    return QString::fromUtf8(sOctets.data(), static_cast<qsizetype>(sOctets.size()));
-}
-
-} // namespace
 
 ModeleBDD::ModeleBDD(QObject* pParent) : QAbstractTableModel(pParent), mnBase(-1), mbModifie(false)
 {

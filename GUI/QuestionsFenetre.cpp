@@ -3,22 +3,13 @@
 #include "GUI/CurseurOccupe.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/Notification.h"
+#include "GUI/TexteUtf8.h"
 #include "administration/IAdministration.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
-
-namespace
-{
-
-QString Texte(const std::string& sTexte)
-{
-    return QString::fromUtf8(sTexte.data(), static_cast<qsizetype>(sTexte.size()));
-}
-
-} // namespace
 
 bool ConfirmerSuppression(QWidget* pParent, const std::string& sNom)
 {

@@ -1,14 +1,6 @@
 #include "GUI/StatutFenetre.h"
 
-namespace
-{
-
-QString Texte(const std::string& sTexte)
-{
-    return QString::fromUtf8(sTexte.data(), static_cast<qsizetype>(sTexte.size()));
-}
-
-} // namespace
+#include "GUI/TexteUtf8.h"
 
 QString TitreAdministration(const std::string& sFaction, const std::string& sDossier, bool bModifie)
 {

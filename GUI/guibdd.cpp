@@ -11,6 +11,7 @@
 #include "GUI/ImageDeFond.h"
 #include "GUI/ModeleBDD.h"
 #include "GUI/Notification.h"
+#include "GUI/TexteUtf8.h"
 #include "administration/BaseDeDonnees.h"
 #include "administration/IAdministration.h"
 #include "recordfiles/BDDParser.h"
@@ -33,23 +34,13 @@ namespace
 
 typedef std::vector<std::vector<std::string>> Lignes;
 
-std::string VersOctets(const QString& sTexte)
-{
-    return sTexte.toUtf8().toStdString();
-}
-
-QString DepuisOctets(const std::string& sTexte)
-{
-    return QString::fromUtf8(sTexte.data(), static_cast<qsizetype>(sTexte.size()));
-}
-
 // What the user is told when a database file could not be written: the
 // parser's own sentence, which names the file and the system's reason.
 QString MessageEcriture(const vorlance::BDDParser& parser)
 {
     if (!parser.GetErreur().empty())
-        return DepuisOctets(parser.GetErreur());
-    return DepuisOctets("Impossible d'enregistrer " + parser.GetNomFichier());
+        return Texte(parser.GetErreur());
+    return Texte("Impossible d'enregistrer " + parser.GetNomFichier());
 }
 
 // "1 ligne de BDD/Talents.dat n'a pas ...", shown under the buttons while
@@ -200,9 +191,9 @@ void guibdd::Fusionner()
     if (sChemin.isEmpty())
         return;
 
-    vorlance::BDDParser autre(VersOctets(sChemin));
+    vorlance::BDDParser autre(Octets(sChemin));
     const QString sRefus = QStringLiteral("Impossible de fusionner.");
-    const std::string sTexte = VersOctets(ui->comboBoxBDD->currentText());
+    const std::string sTexte = Octets(ui->comboBoxBDD->currentText());
     const int nBase = ChercherBase(sTexte);
     if (nBase < 0)
     {
@@ -222,7 +213,7 @@ void guibdd::Fusionner()
     // An unreadable file is not an empty one: say why nothing can be merged.
     if (autre.LectureEchouee())
     {
-        Notifier(this, sRefus, DepuisOctets(autre.GetErreur()));
+        Notifier(this, sRefus, Texte(autre.GetErreur()));
         return;
     }
 
@@ -331,7 +322,7 @@ void guibdd::ChargerBase()
         Modele(nBase)->Vider();
     mnBaseAffichee = ui->comboBoxBDD->currentIndex();
 
-    const int nBase = ChercherBase(VersOctets(ui->comboBoxBDD->currentText()));
+    const int nBase = ChercherBase(Octets(ui->comboBoxBDD->currentText()));
     PreparerFiltreCamp(nBase);
     mpFiltre->SetBase(nBase);
     ui->labelEtat->clear();
@@ -443,7 +434,7 @@ bool guibdd::ConfirmerEcritureDossiers()
     QStringList camps;
     for (vorlance::IAdministration* pAdministration : AdministrationsExistantes())
         if (pAdministration->ModificationsNonEnregistrees())
-            camps << DepuisOctets(pAdministration->GetNom());
+            camps << Texte(pAdministration->GetNom());
     if (camps.isEmpty())
         return true;
     const QString sTexte =
