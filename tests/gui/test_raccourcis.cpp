@@ -504,16 +504,11 @@ void TestRaccourcis::supprimer()
         }
         return;
     }
-    // The click goes where a click on the button goes: once the question is
-    // asked, the "Non" answer keeps the dossier.
-    if (!gvQuestions.isEmpty())
-    {
-        QCOMPARE(gvQuestions.size(), 1);
-        QVERIFY(gvQuestions.first().contains("Zoe"));
-        QVERIFY(Ange()->GetDossier("Zoe"));
-    }
-    else
-        QVERIFY(!Ange()->GetDossier("Zoe"));
+    // The click goes where a click on the button goes: the question names
+    // the dossier, and the "Non" answer keeps it.
+    QCOMPARE(gvQuestions.size(), 1);
+    QVERIFY(gvQuestions.first().contains("Zoe"));
+    QVERIFY(Ange()->GetDossier("Zoe"));
 }
 
 void TestRaccourcis::exporter_data()
