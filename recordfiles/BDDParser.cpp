@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -243,53 +244,56 @@ BDDParser::~BDDParser() = default;
 
 void BDDParser::Lire()
 {
+    const int nErreur = ParcourirLignes(msNomFichier, [this](std::vector<std::string>& vChamps) {
+        mvLignes.push_back(std::move(vChamps));
+    });
+    if (nErreur != 0)
+        EchecLecture(nErreur);
+}
+
+int BDDParser::ParcourirLignes(const std::string& fileName,
+                               const std::function<void(std::vector<std::string>&)>& recevoir)
+{
     // Only a regular file is read: a directory or anything else in its place
     // reads as zero rows.
     struct stat info;
-    if (::stat(msNomFichier.c_str(), &info) != 0)
+    if (::stat(fileName.c_str(), &info) != 0)
     {
         // A file that does not exist yet is simply empty.
         if (errno != ENOENT && errno != ENOTDIR)
-            EchecLecture(errno);
-        return;
+            return errno ? errno : EIO;
+        return 0;
     }
     if (!S_ISREG(info.st_mode))
-    {
-        EchecLecture(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-        return;
-    }
-    std::ifstream entree(msNomFichier, std::ios::binary);
+        return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    std::ifstream entree(fileName, std::ios::binary);
     if (!entree)
-    {
-        EchecLecture(errno);
-        return;
-    }
-    std::ostringstream tampon;
-    tampon << entree.rdbuf();
-    if (entree.bad())
-    {
-        EchecLecture(errno);
-        return;
-    }
-    std::string contenu = tampon.str();
+        return errno ? errno : EIO;
 
-    std::string::size_type debut = 0;
-    if (contenu.compare(0, kTailleMarque, kMarqueOrdreOctets) == 0)
-        debut = kTailleMarque;
-    while (debut < contenu.size())
+    // One line at a time: a file of 60 000 dossiers is never held whole.
+    std::string sLigne;
+    bool bPremiere = true;
+    while (std::getline(entree, sLigne))
     {
-        std::string::size_type fin = contenu.find('\n', debut);
-        if (fin == std::string::npos)
-            fin = contenu.size();
-        std::string::size_type finLigne = fin;
+        std::string::size_type debut = 0;
+        if (bPremiere && sLigne.compare(0, kTailleMarque, kMarqueOrdreOctets) == 0)
+            debut = kTailleMarque;
+        bPremiere = false;
+        std::string::size_type fin = sLigne.size();
         // A carriage return written by the program is always escaped: a bare
         // one before the line end comes from a CRLF file.
-        if (finLigne > debut && contenu[finLigne - 1] == '\r')
-            --finLigne;
-        if (finLigne > debut)
-            mvLignes.push_back(DecoderLigne(contenu.substr(debut, finLigne - debut)));
-        debut = fin + 1;
+        if (fin > debut && sLigne[fin - 1] == '\r')
+            --fin;
+        if (fin <= debut)
+            continue;
+        if (debut > 0 || fin < sLigne.size())
+            sLigne = sLigne.substr(debut, fin - debut);
+        std::vector<std::string> vChamps = DecoderLigne(sLigne);
+        recevoir(vChamps);
     }
+    if (entree.bad())
+        return errno ? errno : EIO;
+    return 0;
 }
 
 std::string BDDParser::EncoderLigne(const std::vector<std::string>& values)

@@ -2,6 +2,7 @@
 #define VORLANCE_BDDPARSER_H
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -94,6 +95,14 @@ public:
 
     // The reason of a system error (errno value), in French.
     static std::string DescriptionErreur(int nErreur);
+
+    // Reads the file as the constructor does, one row at a time, without
+    // keeping the rows: recevoir gets each row in order (it may move the
+    // fields away). Returns 0, or the errno value when the file exists but
+    // could not be read; the rows passed before a read error are then to be
+    // thrown away by the caller, as a parser would show none.
+    static int ParcourirLignes(const std::string& fileName,
+                               const std::function<void(std::vector<std::string>&)>& recevoir);
 
     // Encoding of one row as one line (without line end), and back.
     static std::string EncoderLigne(const std::vector<std::string>& values);
