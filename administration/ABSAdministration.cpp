@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace vorlance
 {
@@ -268,7 +267,7 @@ void ABSAdministration::RechargerDossiers(const std::vector<std::vector<std::str
     // Reading the same rows again would give the same dossiers: with
     // 10 000 of them, that is most of the cost of the editor's save.
     if (mvNomsEnDouble.empty() && msFichiersCataloguesDossiers == msFichiersCatalogues
-        && LignesCommeEnregistrees(vLignes) && !ModificationsNonEnregistrees())
+        && mEtatEnregistre.LignesCommeEnregistrees(vLignes, GetNom()) && !ModificationsNonEnregistrees())
         return;
     LibererDossiers();
     mvNomsEnDouble.clear();
@@ -280,51 +279,14 @@ void ABSAdministration::RechargerDossiers(const std::vector<std::vector<std::str
         AjusterDossiersCharges(mbLimitesActivesChargement);
 }
 
-bool ABSAdministration::LignesCommeEnregistrees(const std::vector<std::vector<std::string>>& vLignes)
-{
-    const std::string sCamp = GetNom();
-    std::unordered_set<std::string> vVus;
-    for (const std::vector<std::string>& vLigne : vLignes)
-    {
-        // The rows the loader passes over change nothing.
-        if (!EstLigneDossierDuCamp(vLigne, sCamp))
-            continue;
-        const auto it = mmEtatEnregistre.find(vLigne[0]);
-        // A name on a second row would be a name held twice.
-        if (it == mmEtatEnregistre.end() || it->second != BDDParser::EncoderLigne(vLigne)
-            || !vVus.insert(vLigne[0]).second)
-            return false;
-    }
-    // Every dossier held as saved still has its row.
-    return vVus.size() == mmEtatEnregistre.size();
-}
-
 void ABSAdministration::MemoriserEtatEnregistre()
 {
-    mmEtatEnregistre.clear();
-    for (const auto& entree : mmDossiers)
-        if (entree.second)
-            mmEtatEnregistre[entree.first] = LigneEnregistrable(*entree.second);
-}
-
-std::string ABSAdministration::LigneEnregistrable(IDossier& dossier)
-{
-    return BDDParser::EncoderLigne(ChampsDossier(dossier, GetNom()));
+    mEtatEnregistre.Memoriser(mmDossiers, GetNom());
 }
 
 bool ABSAdministration::ModificationsNonEnregistrees()
 {
-    std::size_t nDossiers = 0;
-    for (const auto& entree : mmDossiers)
-    {
-        if (!entree.second)
-            continue;
-        ++nDossiers;
-        const auto it = mmEtatEnregistre.find(entree.first);
-        if (it == mmEtatEnregistre.end() || it->second != LigneEnregistrable(*entree.second))
-            return true;
-    }
-    return nDossiers != mmEtatEnregistre.size();
+    return mEtatEnregistre.Modifications(mmDossiers);
 }
 
 void ABSAdministration::AjusterDossiersCharges(bool bLimitesActives)
@@ -374,9 +336,7 @@ void ABSAdministration::SauverDossiers()
     std::vector<std::vector<std::string>> vEcrites = vorlance::SauverDossiers(vDossiers, GetNom());
     // The rows just written are the state on disk: making them a second time
     // cost about a tenth of saving 10 000 dossiers.
-    mmEtatEnregistre.clear();
-    for (std::size_t i = 0; i < vEcrites.size() && i < vNoms.size(); ++i)
-        mmEtatEnregistre[vNoms[i]] = BDDParser::EncoderLigne(vEcrites[i]);
+    mEtatEnregistre.MemoriserEcrites(vNoms, vDossiers, vEcrites, GetNom());
 }
 
 void ABSAdministration::EffacerEtSupprimerDossier(const std::string& sNom)
@@ -386,10 +346,11 @@ void ABSAdministration::EffacerEtSupprimerDossier(const std::string& sNom)
         return;
     // Erased on disk first: if that fails the dossier is still here to save.
     EffacerDossier(*it->second, GetNom());
+    const IDossier* pEfface = it->second;
     delete it->second;
     mmDossiers.erase(it);
     // The file no longer holds it: nothing of it is left to save.
-    mmEtatEnregistre.erase(sNom);
+    mEtatEnregistre.Oublier(sNom, pEfface);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #ifndef VORLANCE_ABSADMINISTRATION_H
 #define VORLANCE_ABSADMINISTRATION_H
 
+#include "administration/EtatEnregistre.h"
 #include "administration/IAdministration.h"
 
 #include <initializer_list>
@@ -123,11 +124,6 @@ protected:
 private:
     // Remembers the rows of the dossiers held as they now are on disk.
     void MemoriserEtatEnregistre();
-    // The dossier's row as the file would hold it, encoded.
-    std::string LigneEnregistrable(IDossier& dossier);
-    // Whether the faction's rows among vLignes are exactly the rows held as
-    // saved, one per dossier.
-    bool LignesCommeEnregistrees(const std::vector<std::vector<std::string>>& vLignes);
     // Says again what the catalogues and the dossiers held have wrong.
     void MettreAJourAvertissements();
 
@@ -139,6 +135,10 @@ private:
     void DiminuerTalentPrimaire(IDossier& dossier, unsigned n, const std::string& sTalent);
     void DiminuerTalentSecondaire(IDossier& dossier, unsigned n, const std::string& sTalent);
 
+    // The dossiers as last loaded or saved: what tells unsaved changes apart.
+    // Declared before the dossiers' table: the dossiers tell it of their
+    // changes, so it outlives them.
+    EtatEnregistre mEtatEnregistre;
     TableDossiers mmDossiers;
     TablePouvoirs mmPouvoirs;
     TableTalents mmTalents;
@@ -153,10 +153,6 @@ private:
     std::string msEtatPouvoirs;
     // Names of the faction on several rows of the dossier file.
     std::vector<std::string> mvNomsEnDouble;
-    // The row of each dossier as last loaded or saved, by name, encoded as
-    // in the file (one string rather than one per field): what tells unsaved
-    // changes apart.
-    std::map<std::string, std::string> mmEtatEnregistre;
     // The talent and power files as last read for the catalogues, and as
     // they were when the dossiers held were read: a dossier resolves its
     // talents and powers in them.

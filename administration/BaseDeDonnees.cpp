@@ -238,11 +238,22 @@ IDossier* LireDossier(const std::vector<std::string>& vChamps, bool bPsi, const 
     pDossier->SetGrade(static_cast<int>(nGrade));
     pDossier->SetSuperieur(vChamps[6]);
     pDossier->SetPersonnage(personnage);
+    // A list read as the program writes it needs no keeping: the dossier
+    // writes it the same while it does not change (about 600 bytes a
+    // dossier, 36 MB over 60 000).
     ListesLues listes;
-    listes.sTalentsLus = vChamps[15];
-    listes.sTalentsEcrits = ListeTalents(*pDossier);
-    listes.sPouvoirsLus = vChamps[16];
-    listes.sPouvoirsEcrits = ListePouvoirs(*pDossier);
+    std::string sTalentsEcrits = ListeTalents(*pDossier);
+    if (sTalentsEcrits != vChamps[15])
+    {
+        listes.sTalentsLus = vChamps[15];
+        listes.sTalentsEcrits = std::move(sTalentsEcrits);
+    }
+    std::string sPouvoirsEcrits = ListePouvoirs(*pDossier);
+    if (sPouvoirsEcrits != vChamps[16])
+    {
+        listes.sPouvoirsLus = vChamps[16];
+        listes.sPouvoirsEcrits = std::move(sPouvoirsEcrits);
+    }
     pDossier->SetListesLues(listes);
     LireNotes(vChamps[17], *pDossier);
     return pDossier.release();
@@ -341,49 +352,86 @@ TableDossiers ChargerBDDDossiers(const std::string& sCamp)
     return ChargerBDDDossiers(sCamp, nullptr);
 }
 
+namespace
+{
+
+// Builds the dossiers of a faction from the rows of the dossier file, given
+// one at a time.
+class ChargeurDossiers
+{
+public:
+    ChargeurDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble)
+        : msCamp(sCamp), mbPsi(EqualNoCase(sCamp, "Psi")), mpNomsEnDouble(pNomsEnDouble)
+    {
+    }
+
+    void Ajouter(const std::vector<std::string>& v)
+    {
+        if (!EstLigneChargeable(v, msCamp))
+            return;
+        // The first row of a name wins; the others stay in the file as they
+        // are, and the caller may say so.
+        TableDossiers::const_iterator it = mResultat.mmTable.find(v[0]);
+        if (it != mResultat.mmTable.end() && it->second)
+        {
+            if (mpNomsEnDouble
+                && std::find(mpNomsEnDouble->begin(), mpNomsEnDouble->end(), v[0]) == mpNomsEnDouble->end())
+                mpNomsEnDouble->push_back(v[0]);
+            return;
+        }
+        // The talent and power files are read once for the whole load, when
+        // the first row of the faction needs them.
+        if (!mbCataloguesLus)
+        {
+            std::unique_ptr<BDDParser> pTalents(OuvrirBDD(gsFichierTalents));
+            mTalents.mmTable = ChargerBDDTalents(pTalents.get(), mbPsi);
+            std::unique_ptr<BDDParser> pPouvoirs(OuvrirBDD(gsFichierPouvoirs));
+            mPouvoirs.mmTable = ChargerBDDPouvoirs(pPouvoirs.get(), msCamp, true);
+            mbCataloguesLus = true;
+        }
+        IDossier* pDossier = LireDossier(v, mbPsi, mTalents.mmTable, mPouvoirs.mmTable);
+        mResultat.mmTable[v[0]] = pDossier;
+    }
+
+    TableDossiers Liberer() { return mResultat.Liberer(); }
+
+private:
+    std::string msCamp;
+    bool mbPsi;
+    std::vector<std::string>* mpNomsEnDouble;
+    bool mbCataloguesLus = false;
+    TableTemporaire<TableTalents> mTalents;
+    TableTemporaire<TablePouvoirs> mPouvoirs;
+    TableTemporaire<TableDossiers> mResultat;
+};
+
+} // namespace
+
 TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble)
 {
-    std::unique_ptr<BDDParser> pParser(OuvrirBDD(gsFichierDossiers));
-    return ChargerBDDDossiers(sCamp, pParser->GetLignes(), pNomsEnDouble);
+    // Row by row: the other factions' rows of a file of 60 000 dossiers are
+    // never held (about 90 MB as decoded rows).
+    ChargeurDossiers chargeur(sCamp, pNomsEnDouble);
+    const int nErreur =
+        BDDParser::ParcourirLignes(gsFichierDossiers, [&](std::vector<std::string>& v) { chargeur.Ajouter(v); });
+    // A file that cannot be read shows no dossier, as a parser of it shows no
+    // row; what was read before the error is dropped.
+    if (nErreur != 0)
+    {
+        if (pNomsEnDouble)
+            pNomsEnDouble->clear();
+        return TableDossiers();
+    }
+    return chargeur.Liberer();
 }
 
 TableDossiers ChargerBDDDossiers(const std::string& sCamp, const std::vector<std::vector<std::string>>& vLignes,
                                  std::vector<std::string>* pNomsEnDouble)
 {
-    const bool bPsi = EqualNoCase(sCamp, "Psi");
-
-    // The talent and power files are read once for the whole load, when the
-    // first row of the faction needs them.
-    TableTemporaire<TableTalents> talents;
-    TableTemporaire<TablePouvoirs> pouvoirs;
-    bool bCataloguesLus = false;
-
-    TableTemporaire<TableDossiers> resultat;
+    ChargeurDossiers chargeur(sCamp, pNomsEnDouble);
     for (const std::vector<std::string>& v : vLignes)
-    {
-        if (!EstLigneChargeable(v, sCamp))
-            continue;
-        // The first row of a name wins; the others stay in the file as they
-        // are, and the caller may say so.
-        TableDossiers::const_iterator it = resultat.mmTable.find(v[0]);
-        if (it != resultat.mmTable.end() && it->second)
-        {
-            if (pNomsEnDouble && std::find(pNomsEnDouble->begin(), pNomsEnDouble->end(), v[0]) == pNomsEnDouble->end())
-                pNomsEnDouble->push_back(v[0]);
-            continue;
-        }
-        if (!bCataloguesLus)
-        {
-            std::unique_ptr<BDDParser> pTalents(OuvrirBDD(gsFichierTalents));
-            talents.mmTable = ChargerBDDTalents(pTalents.get(), bPsi);
-            std::unique_ptr<BDDParser> pPouvoirs(OuvrirBDD(gsFichierPouvoirs));
-            pouvoirs.mmTable = ChargerBDDPouvoirs(pPouvoirs.get(), sCamp, true);
-            bCataloguesLus = true;
-        }
-        IDossier* pDossier = LireDossier(v, bPsi, talents.mmTable, pouvoirs.mmTable);
-        resultat.mmTable[v[0]] = pDossier;
-    }
-    return resultat.Liberer();
+        chargeur.Ajouter(v);
+    return chargeur.Liberer();
 }
 
 void LireTalentsDossier(const std::string& sChamp, Personnage& personnage, bool bTalentsPsi)

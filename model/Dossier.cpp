@@ -38,7 +38,9 @@ Dossier::Dossier(int nPA, int nPASecondaire, int nPAConv, const IPersonnage& per
       mnGrade(0),
       mnGradeMin(0),
       mnGradeMax(3),
-      mbGradeAutomatique(false)
+      mbGradeAutomatique(false),
+      mpObservateur(nullptr),
+      mbPeutAvoirChange(true)
 {
     mPersonnage.Copier(personnage);
 }
@@ -52,12 +54,14 @@ int Dossier::GetPA() const
 
 void Dossier::DiminuerPA(int n)
 {
+    AvantModification();
     mnPA = SommePA(mnPA, -static_cast<long long>(n));
     MettreAJourGrade();
 }
 
 void Dossier::AugmenterPA(int n)
 {
+    AvantModification();
     mnPA = SommePA(mnPA, n);
     MettreAJourGrade();
 }
@@ -69,11 +73,13 @@ int Dossier::GetPASecondaire() const
 
 void Dossier::DiminuerPASecondaire(int n)
 {
+    AvantModification();
     mnPASecondaire = SommePA(mnPASecondaire, -static_cast<long long>(n));
 }
 
 void Dossier::AugmenterPASecondaire(int n)
 {
+    AvantModification();
     mnPASecondaire = SommePA(mnPASecondaire, n);
 }
 
@@ -84,11 +90,13 @@ int Dossier::GetPAConv() const
 
 void Dossier::DiminuerPAConv(int n)
 {
+    AvantModification();
     mnPAConv = SommePA(mnPAConv, -static_cast<long long>(n));
 }
 
 void Dossier::AugmenterPAConv(int n)
 {
+    AvantModification();
     mnPAConv = SommePA(mnPAConv, n);
 }
 
@@ -99,6 +107,8 @@ int Dossier::GetReservePA() const
 
 IPersonnage* Dossier::GetPersonnage()
 {
+    // Whoever gets the character may change it.
+    AvantModification();
     return &mPersonnage;
 }
 
@@ -109,6 +119,7 @@ const IPersonnage* Dossier::GetPersonnage() const
 
 void Dossier::SetPersonnage(const IPersonnage& personnage)
 {
+    AvantModification();
     mPersonnage.Copier(personnage);
     // A rule pays before it hands the changed character back: the grade is
     // settled on the character as it now is.
@@ -127,6 +138,7 @@ std::string Dossier::GetSuperieur() const
 
 void Dossier::SetGrade(int nGrade)
 {
+    AvantModification();
     if (nGrade < mnGradeMin || nGrade > mnGradeMax)
         return;
     mnGrade = nGrade;
@@ -135,11 +147,13 @@ void Dossier::SetGrade(int nGrade)
 
 void Dossier::SetSuperieur(std::string sSuperieur)
 {
+    AvantModification();
     msSuperieur = sSuperieur;
 }
 
 void Dossier::ConvertirPASecondaires()
 {
+    AvantModification();
     // Two converted secondary PA give one PA back, as many times as both
     // accounts allow.
     const int nRetours = std::min(mnPAConv, mnPASecondaire) / 2;
@@ -219,16 +233,19 @@ long long Dossier::PADepensesExactes() const
 
 void Dossier::SetGradeAutomatique(bool bAutomatique)
 {
+    AvantModification();
     mbGradeAutomatique = bAutomatique;
 }
 
 void Dossier::AjouterNotes(std::string sNotes)
 {
+    AvantModification();
     msNotes += sNotes;
 }
 
 void Dossier::SetNotes(std::string sNotes)
 {
+    AvantModification();
     msNotes = sNotes;
 }
 
@@ -249,6 +266,7 @@ const EntreesInconnues& Dossier::GetPouvoirsInconnus() const
 
 void Dossier::SetEntreesInconnues(const EntreesInconnues& vTalents, const EntreesInconnues& vPouvoirs)
 {
+    AvantModification();
     mvTalentsInconnus = vTalents;
     mvPouvoirsInconnus = vPouvoirs;
 }
@@ -260,6 +278,7 @@ const ListesLues& Dossier::GetListesLues() const
 
 void Dossier::SetListesLues(const ListesLues& listes)
 {
+    AvantModification();
     mListesLues = listes;
 }
 
@@ -270,6 +289,7 @@ long long Dossier::PAPourGrade() const
 
 void Dossier::MettreAJourGrade()
 {
+    AvantModification();
     if (!mbGradeAutomatique)
         return;
     const long long nTotal = PAPourGrade();
@@ -281,6 +301,27 @@ void Dossier::MettreAJourGrade()
         mnGrade = 1;
     else
         mnGrade = 0;
+}
+
+void Dossier::MarquerEnregistre(IObservateurDossier* pObservateur)
+{
+    mpObservateur = pObservateur;
+    mbPeutAvoirChange = false;
+}
+
+bool Dossier::PeutAvoirChange() const
+{
+    return mbPeutAvoirChange;
+}
+
+void Dossier::AvantModification()
+{
+    if (mbPeutAvoirChange)
+        return;
+    // Set first: the observer reads the dossier through the same accessors.
+    mbPeutAvoirChange = true;
+    if (mpObservateur)
+        mpObservateur->AvantPremiereModification(*this);
 }
 
 } // namespace vorlance

@@ -2,6 +2,7 @@
 #define VORLANCE_DOSSIER_H
 
 #include "model/IDossier.h"
+#include "model/ObservateurDossier.h"
 #include "model/Personnage.h"
 
 #include <string>
@@ -51,7 +52,18 @@ public:
     // Grade from the PA spent plus the PA left, when the grade is automatic.
     virtual void MettreAJourGrade();
 
+    // The dossier is now as saved. Its next change (anything that may alter
+    // it: a setter, the character handed out for writing) first tells
+    // pObservateur (may be null), once; from then on it may differ.
+    void MarquerEnregistre(IObservateurDossier* pObservateur);
+    // False only between MarquerEnregistre and the next change: while false,
+    // the dossier is exactly as it was marked. True for a new dossier.
+    bool PeutAvoirChange() const;
+
 protected:
+    // Called first by everything that may change the dossier.
+    void AvantModification();
+
     // The PA spent, in 64 bits: below zero when characteristics are under
     // their starting rank.
     long long PADepensesExactes() const;
@@ -71,6 +83,10 @@ protected:
     EntreesInconnues mvTalentsInconnus;
     EntreesInconnues mvPouvoirsInconnus;
     ListesLues mListesLues;
+
+private:
+    IObservateurDossier* mpObservateur;
+    bool mbPeutAvoirChange;
 };
 
 } // namespace vorlance

@@ -22,6 +22,7 @@ DossierPsi::~DossierPsi() = default;
 
 void DossierPsi::MettreAJourGrade()
 {
+    AvantModification();
     if (!mbGradeAutomatique)
         return;
     const long long nTotal = PAPourGrade();

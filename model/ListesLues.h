@@ -10,7 +10,8 @@ namespace vorlance
 // program would have written them right after reading. While the program
 // would still write the same, the field read goes back to the file
 // unchanged: a hand-typed order, a marker in other letters, a damaged entry
-// cost nothing until the list itself changes.
+// cost nothing until the list itself changes. Both fields of a list are left
+// empty when the field read is already what the program writes.
 struct ListesLues
 {
     std::string sTalentsLus;

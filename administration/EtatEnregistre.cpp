@@ -1,0 +1,156 @@
+#include "administration/EtatEnregistre.h"
+
+#include "administration/BaseDeDonnees.h"
+#include "model/Dossier.h"
+#include "recordfiles/BDDParser.h"
+
+#include <algorithm>
+
+namespace vorlance
+{
+
+EmpreinteLigne CalculerEmpreinte(const std::vector<std::string>& vChamps)
+{
+    // FNV-1a on one side, a multiply-rotate mix on the other: two unrelated
+    // sums, so that two different rows agreeing on both is out of reach.
+    std::uint64_t nFnv = 1469598103934665603ULL;
+    std::uint64_t nMix = 0x9E3779B97F4A7C15ULL;
+    auto Ajouter = [&](unsigned char c) {
+        nFnv = (nFnv ^ c) * 1099511628211ULL;
+        nMix = (nMix ^ c) * 0xBF58476D1CE4E5B9ULL;
+        nMix ^= nMix >> 31;
+    };
+    auto AjouterTaille = [&](std::size_t n) {
+        for (int i = 0; i < 8; ++i)
+            Ajouter(static_cast<unsigned char>(n >> (8 * i)));
+    };
+    AjouterTaille(vChamps.size());
+    for (const std::string& sChamp : vChamps)
+    {
+        AjouterTaille(sChamp.size());
+        for (char c : sChamp)
+            Ajouter(static_cast<unsigned char>(c));
+    }
+    return EmpreinteLigne(nFnv, nMix);
+}
+
+EtatEnregistre::EtatEnregistre() = default;
+
+EtatEnregistre::~EtatEnregistre() = default;
+
+void EtatEnregistre::Vider()
+{
+    mvEntrees.clear();
+    mmLignesAvantModification.clear();
+}
+
+std::string EtatEnregistre::LigneEnregistrable(IDossier& dossier)
+{
+    return BDDParser::EncoderLigne(ChampsDossier(dossier, msCamp));
+}
+
+void EtatEnregistre::Suivre(IDossier& dossier, const std::vector<std::string>& vChamps)
+{
+    if (Dossier* pDossier = dynamic_cast<Dossier*>(&dossier))
+        pDossier->MarquerEnregistre(this);
+    else
+        mmLignesAvantModification[&dossier] = BDDParser::EncoderLigne(vChamps);
+}
+
+void EtatEnregistre::Memoriser(const TableDossiers& dossiers, const std::string& sCamp)
+{
+    Vider();
+    msCamp = sCamp;
+    mvEntrees.reserve(dossiers.size());
+    for (const auto& entree : dossiers)
+    {
+        if (!entree.second)
+            continue;
+        // The row first: making it may hand the character out, which counts
+        // as a change until the mark.
+        const std::vector<std::string> vChamps = ChampsDossier(*entree.second, msCamp);
+        mvEntrees.push_back(Entree{entree.first, entree.second, CalculerEmpreinte(vChamps)});
+        Suivre(*entree.second, vChamps);
+    }
+}
+
+void EtatEnregistre::MemoriserEcrites(const std::vector<std::string>& vNoms, const std::vector<IDossier*>& vDossiers,
+                                      const std::vector<std::vector<std::string>>& vEcrites, const std::string& sCamp)
+{
+    Vider();
+    msCamp = sCamp;
+    const std::size_t nDossiers = std::min({vNoms.size(), vDossiers.size(), vEcrites.size()});
+    mvEntrees.reserve(nDossiers);
+    for (std::size_t i = 0; i < nDossiers; ++i)
+    {
+        if (!vDossiers[i])
+            continue;
+        mvEntrees.push_back(Entree{vNoms[i], vDossiers[i], CalculerEmpreinte(vEcrites[i])});
+        Suivre(*vDossiers[i], vEcrites[i]);
+    }
+    std::sort(mvEntrees.begin(), mvEntrees.end(),
+              [](const Entree& a, const Entree& b) { return a.sNom < b.sNom; });
+}
+
+void EtatEnregistre::Oublier(const std::string& sNom, const IDossier* pDossier)
+{
+    const auto it = std::lower_bound(mvEntrees.begin(), mvEntrees.end(), sNom,
+                                     [](const Entree& entree, const std::string& s) { return entree.sNom < s; });
+    if (it != mvEntrees.end() && it->sNom == sNom)
+        mvEntrees.erase(it);
+    mmLignesAvantModification.erase(pDossier);
+}
+
+bool EtatEnregistre::Modifications(const TableDossiers& dossiers)
+{
+    // Both in name order: one walk pairs them.
+    std::size_t i = 0;
+    for (const auto& entree : dossiers)
+    {
+        if (!entree.second)
+            continue;
+        if (i >= mvEntrees.size() || mvEntrees[i].sNom != entree.first || mvEntrees[i].pDossier != entree.second)
+            return true;
+        ++i;
+        const Dossier* pDossier = dynamic_cast<const Dossier*>(entree.second);
+        if (pDossier && !pDossier->PeutAvoirChange())
+            continue;
+        const auto itLigne = mmLignesAvantModification.find(entree.second);
+        if (itLigne == mmLignesAvantModification.end() || itLigne->second != LigneEnregistrable(*entree.second))
+            return true;
+    }
+    return i != mvEntrees.size();
+}
+
+bool EtatEnregistre::LignesCommeEnregistrees(const std::vector<std::vector<std::string>>& vLignes,
+                                             const std::string& sCamp) const
+{
+    std::vector<bool> vVus(mvEntrees.size(), false);
+    std::size_t nVus = 0;
+    for (const std::vector<std::string>& vLigne : vLignes)
+    {
+        // The rows the loader passes over change nothing.
+        if (!EstLigneDossierDuCamp(vLigne, sCamp))
+            continue;
+        const auto it = std::lower_bound(
+            mvEntrees.begin(), mvEntrees.end(), vLigne[0],
+            [](const Entree& entree, const std::string& s) { return entree.sNom < s; });
+        if (it == mvEntrees.end() || it->sNom != vLigne[0])
+            return false;
+        const std::size_t nIndex = static_cast<std::size_t>(it - mvEntrees.begin());
+        // A name on a second row would be a name held twice.
+        if (vVus[nIndex] || it->empreinte != CalculerEmpreinte(vLigne))
+            return false;
+        vVus[nIndex] = true;
+        ++nVus;
+    }
+    // Every dossier held as saved still has its row.
+    return nVus == mvEntrees.size();
+}
+
+void EtatEnregistre::AvantPremiereModification(IDossier& dossier)
+{
+    mmLignesAvantModification[&dossier] = LigneEnregistrable(dossier);
+}
+
+} // namespace vorlance

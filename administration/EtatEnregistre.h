@@ -1,0 +1,83 @@
+#ifndef VORLANCE_ETATENREGISTRE_H
+#define VORLANCE_ETATENREGISTRE_H
+
+#include "administration/IAdministration.h"
+#include "model/ObservateurDossier.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace vorlance
+{
+
+// Two independent 64-bit sums of a row's fields (lengths included, so that
+// moving a byte from one field to the next changes them).
+typedef std::pair<std::uint64_t, std::uint64_t> EmpreinteLigne;
+EmpreinteLigne CalculerEmpreinte(const std::vector<std::string>& vChamps);
+
+// What an administration's dossiers were when last read or saved: what tells
+// unsaved changes apart, and whether rows of the dossier file are still
+// those.
+//
+// A dossier is compared with its saved row only once it may have changed
+// (Dossier::PeutAvoirChange): its saved row is taken just before its first
+// change, so a campaign of 10 000 dossiers keeps the rows of the few the
+// game master touched, and asking for unsaved changes costs a walk over the
+// names instead of writing every row again. Dossiers of another kind than
+// Dossier keep their saved row from the start.
+class EtatEnregistre : public IObservateurDossier
+{
+public:
+    EtatEnregistre();
+    ~EtatEnregistre() override;
+
+    EtatEnregistre(const EtatEnregistre&) = delete;
+    EtatEnregistre& operator=(const EtatEnregistre&) = delete;
+
+    // The dossiers held are now as saved, each with the row the file would
+    // hold for it under the faction sCamp.
+    void Memoriser(const TableDossiers& dossiers, const std::string& sCamp);
+    // The same after a save: vEcrites[i] is the row just written for
+    // vDossiers[i], named vNoms[i].
+    void MemoriserEcrites(const std::vector<std::string>& vNoms, const std::vector<IDossier*>& vDossiers,
+                          const std::vector<std::vector<std::string>>& vEcrites, const std::string& sCamp);
+    // The dossier's rows are gone from the file.
+    void Oublier(const std::string& sNom, const IDossier* pDossier);
+
+    // Whether the dossiers held differ from the saved state: a name added or
+    // gone, another dossier under a name, or a row that is not the saved one.
+    bool Modifications(const TableDossiers& dossiers);
+    // Whether the rows of vLignes that the loader would open for the faction
+    // sCamp are the saved rows, one per saved name, compared by their sums.
+    bool LignesCommeEnregistrees(const std::vector<std::vector<std::string>>& vLignes,
+                                 const std::string& sCamp) const;
+
+    void AvantPremiereModification(IDossier& dossier) override;
+
+private:
+    struct Entree
+    {
+        std::string sNom;
+        const IDossier* pDossier;
+        EmpreinteLigne empreinte;
+    };
+
+    void Vider();
+    // Keeps the row in full when the dossier cannot say it changed.
+    void Suivre(IDossier& dossier, const std::vector<std::string>& vChamps);
+    std::string LigneEnregistrable(IDossier& dossier);
+
+    std::string msCamp;
+    // By name, as the dossier table.
+    std::vector<Entree> mvEntrees;
+    // The saved row, encoded, of each dossier changed since (or of another
+    // kind than Dossier).
+    std::unordered_map<const IDossier*, std::string> mmLignesAvantModification;
+};
+
+} // namespace vorlance
+
+#endif
