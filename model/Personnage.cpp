@@ -61,6 +61,15 @@ void ViderTable(std::map<std::string, T*>& table)
     table.clear();
 }
 
+// Place of a characteristic among the six; -1 for any other name.
+int IndexCaracteristique(const std::string& sNom)
+{
+    for (int i = 0; i < 6; ++i)
+        if (sNom == kNomsCaracteristiques[i])
+            return i;
+    return -1;
+}
+
 template <typename T>
 T* Chercher(const std::map<std::string, T*>& table, const std::string& sNom)
 {
@@ -87,17 +96,11 @@ Personnage::Personnage(const std::string& sNom, float fModificateurSeuils)
 {
     msNom = sNom;
     mfModificateurSeuils = fModificateurSeuils;
-    for (const char* sCaracteristique : kNomsCaracteristiques)
+    for (int i = 0; i < 6; ++i)
     {
-        ICaracteristique*& pEntree = mmCaracteristiques[sCaracteristique];
-        delete pEntree;
-        pEntree = new Caracteristique(sCaracteristique);
-    }
-    // Every characteristic starts at level 2.
-    for (auto& entree : mmCaracteristiques)
-    {
-        if (entree.second)
-            entree.second->SetRang(4);
+        mvCaracteristiques[i].emplace(kNomsCaracteristiques[i]);
+        // Every characteristic starts at level 2.
+        mvCaracteristiques[i]->SetRang(4);
     }
     CalculerSeuils();
 }
@@ -118,7 +121,6 @@ Personnage::~Personnage()
 {
     ViderTable(mmPouvoirs);
     ViderTable(mmTalents);
-    ViderTable(mmCaracteristiques);
 }
 
 void Personnage::Copier(const IPersonnage& source)
@@ -139,20 +141,13 @@ void Personnage::Copier(const IPersonnage& source)
     msNom = source.GetNom();
     mfModificateurSeuils = source.GetModificateurSeuils();
 
-    for (const char* sCaracteristique : kNomsCaracteristiques)
+    for (int i = 0; i < 6; ++i)
     {
-        const ICaracteristique* pSource = source.ChercherCaracteristique(sCaracteristique);
-        ICaracteristique* pCopie = pSource ? new Caracteristique(*pSource) : nullptr;
-        auto it = mmCaracteristiques.find(sCaracteristique);
-        if (it != mmCaracteristiques.end())
-        {
-            delete it->second;
-            it->second = pCopie;
-        }
-        else if (pCopie)
-        {
-            mmCaracteristiques[sCaracteristique] = pCopie;
-        }
+        const ICaracteristique* pSource = source.ChercherCaracteristique(kNomsCaracteristiques[i]);
+        if (pSource)
+            mvCaracteristiques[i].emplace(*pSource);
+        else
+            mvCaracteristiques[i].reset();
     }
 
     // The bonus is what the source's PP hold above what Volonte and Foi give.
@@ -187,12 +182,15 @@ void Personnage::SetNom(const std::string& sNom)
 
 ICaracteristique* Personnage::ChercherCaracteristique(const std::string& sNom) const
 {
-    return Chercher(mmCaracteristiques, sNom);
+    const int i = IndexCaracteristique(sNom);
+    if (i < 0 || !mvCaracteristiques[i])
+        return nullptr;
+    return &*mvCaracteristiques[i];
 }
 
 ICaracteristique* Personnage::GetCaracteristique(const std::string& sNom)
 {
-    return mmCaracteristiques[sNom];
+    return ChercherCaracteristique(sNom);
 }
 
 void Personnage::AjouterPouvoir(const IPouvoir& pouvoir)

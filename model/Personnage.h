@@ -1,8 +1,10 @@
 #ifndef VORLANCE_PERSONNAGE_H
 #define VORLANCE_PERSONNAGE_H
 
+#include "model/Caracteristique.h"
 #include "model/IPersonnage.h"
 
+#include <optional>
 #include <string>
 
 namespace vorlance
@@ -82,7 +84,12 @@ private:
     int mnBF;
     int mnMS;
     bool mbLimitesActives;
-    TableCaracteristiques mmCaracteristiques;
+    // The six characteristics, in the order of the sheet, held in place
+    // rather than one allocation each (a campaign holds tens of thousands of
+    // characters); an empty one is a characteristic the character lacks.
+    // Mutable: a character hands out changeable characteristics even when
+    // const, as the interface always has.
+    mutable std::optional<Caracteristique> mvCaracteristiques[6];
     TableTalents mmTalents;
     TablePouvoirs mmPouvoirs;
 };
