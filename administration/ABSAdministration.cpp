@@ -217,9 +217,10 @@ void ABSAdministration::ChargerDossiers()
 {
     LibererDossiers();
     mvNomsEnDouble.clear();
-    mmDossiers = ChargerBDDDossiers(GetNom(), &mvNomsEnDouble);
+    EmpreintesLues lues;
+    mmDossiers = ChargerBDDDossiers(GetNom(), &mvNomsEnDouble, &lues);
     msFichiersCataloguesDossiers = msFichiersCatalogues;
-    MemoriserEtatEnregistre();
+    mEtatEnregistre.Memoriser(mmDossiers, GetNom(), &lues);
     MettreAJourAvertissements();
 }
 
@@ -271,9 +272,10 @@ void ABSAdministration::RechargerDossiers(const std::vector<std::vector<std::str
         return;
     LibererDossiers();
     mvNomsEnDouble.clear();
-    mmDossiers = ChargerBDDDossiers(GetNom(), vLignes, &mvNomsEnDouble);
+    EmpreintesLues lues;
+    mmDossiers = ChargerBDDDossiers(GetNom(), vLignes, &mvNomsEnDouble, &lues);
     msFichiersCataloguesDossiers = msFichiersCatalogues;
-    MemoriserEtatEnregistre();
+    mEtatEnregistre.Memoriser(mmDossiers, GetNom(), &lues);
     MettreAJourAvertissements();
     if (mbAjusterChargement)
         AjusterDossiersCharges(mbLimitesActivesChargement);
@@ -281,7 +283,8 @@ void ABSAdministration::RechargerDossiers(const std::vector<std::vector<std::str
 
 void ABSAdministration::MemoriserEtatEnregistre()
 {
-    mEtatEnregistre.Memoriser(mmDossiers, GetNom());
+    // The file is as it was read: the dossiers were only adjusted.
+    mEtatEnregistre.Memoriser(mmDossiers, GetNom(), nullptr);
 }
 
 bool ABSAdministration::ModificationsNonEnregistrees()

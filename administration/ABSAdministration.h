@@ -122,7 +122,8 @@ protected:
     IPouvoir& TrouverPouvoirCatalogue(const std::string& sPouvoir);
 
 private:
-    // Remembers the rows of the dossiers held as they now are on disk.
+    // Remembers the dossiers held as they now are, after they were adjusted
+    // (the file is still as read).
     void MemoriserEtatEnregistre();
     // Says again what the catalogues and the dossiers held have wrong.
     void MettreAJourAvertissements();

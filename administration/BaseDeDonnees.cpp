@@ -360,8 +360,8 @@ namespace
 class ChargeurDossiers
 {
 public:
-    ChargeurDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble)
-        : msCamp(sCamp), mbPsi(EqualNoCase(sCamp, "Psi")), mpNomsEnDouble(pNomsEnDouble)
+    ChargeurDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble, EmpreintesLues* pLues)
+        : msCamp(sCamp), mbPsi(EqualNoCase(sCamp, "Psi")), mpNomsEnDouble(pNomsEnDouble), mpLues(pLues)
     {
     }
 
@@ -391,6 +391,8 @@ public:
         }
         IDossier* pDossier = LireDossier(v, mbPsi, mTalents.mmTable, mPouvoirs.mmTable);
         mResultat.mmTable[v[0]] = pDossier;
+        if (mpLues)
+            (*mpLues)[v[0]] = CalculerEmpreinte(v);
     }
 
     TableDossiers Liberer() { return mResultat.Liberer(); }
@@ -399,6 +401,7 @@ private:
     std::string msCamp;
     bool mbPsi;
     std::vector<std::string>* mpNomsEnDouble;
+    EmpreintesLues* mpLues;
     bool mbCataloguesLus = false;
     TableTemporaire<TableTalents> mTalents;
     TableTemporaire<TablePouvoirs> mPouvoirs;
@@ -407,11 +410,12 @@ private:
 
 } // namespace
 
-TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble)
+TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble,
+                                 EmpreintesLues* pLues)
 {
     // Row by row: the other factions' rows of a file of 60 000 dossiers are
     // never held (about 90 MB as decoded rows).
-    ChargeurDossiers chargeur(sCamp, pNomsEnDouble);
+    ChargeurDossiers chargeur(sCamp, pNomsEnDouble, pLues);
     const int nErreur =
         BDDParser::ParcourirLignes(gsFichierDossiers, [&](std::vector<std::string>& v) { chargeur.Ajouter(v); });
     // A file that cannot be read shows no dossier, as a parser of it shows no
@@ -420,15 +424,17 @@ TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::stri
     {
         if (pNomsEnDouble)
             pNomsEnDouble->clear();
+        if (pLues)
+            pLues->clear();
         return TableDossiers();
     }
     return chargeur.Liberer();
 }
 
 TableDossiers ChargerBDDDossiers(const std::string& sCamp, const std::vector<std::vector<std::string>>& vLignes,
-                                 std::vector<std::string>* pNomsEnDouble)
+                                 std::vector<std::string>* pNomsEnDouble, EmpreintesLues* pLues)
 {
-    ChargeurDossiers chargeur(sCamp, pNomsEnDouble);
+    ChargeurDossiers chargeur(sCamp, pNomsEnDouble, pLues);
     for (const std::vector<std::string>& v : vLignes)
         chargeur.Ajouter(v);
     return chargeur.Liberer();

@@ -1,6 +1,7 @@
 #ifndef VORLANCE_BASEDEDONNEES_H
 #define VORLANCE_BASEDEDONNEES_H
 
+#include "administration/EmpreinteLigne.h"
 #include "administration/IAdministration.h"
 #include "model/EntreeInconnue.h"
 
@@ -51,15 +52,17 @@ std::vector<std::string> ChargerBDDSuperieurs(BDDParser* pParser, const std::str
 // catalogues lack are kept on the dossier as read (GetTalentsInconnus...).
 TableDossiers ChargerBDDDossiers(const std::string& sCamp);
 // The same, and the names of the faction found on more than one row, once
-// each, in file order.
-TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble);
+// each, in file order; and when pLues is given, the sums of the rows each
+// dossier was read from.
+TableDossiers ChargerBDDDossiers(const std::string& sCamp, std::vector<std::string>* pNomsEnDouble,
+                                 EmpreintesLues* pLues = nullptr);
 // Whether the loader opens this row of the dossier file for the faction: the
 // 18 fields and the faction's word (case ignored).
 bool EstLigneDossierDuCamp(const std::vector<std::string>& vChamps, const std::string& sCamp);
 // The same from rows of the dossier file already read (rows of other
 // factions, and rows without the 18 fields, are passed over as in the file).
 TableDossiers ChargerBDDDossiers(const std::string& sCamp, const std::vector<std::vector<std::string>>& vLignes,
-                                 std::vector<std::string>* pNomsEnDouble);
+                                 std::vector<std::string>* pNomsEnDouble, EmpreintesLues* pLues = nullptr);
 
 // Fills the character's talents from a "Talents:name,n,name,n" field, n being
 // the ranks bought above the base; names the talent file lacks are dropped.

@@ -9,31 +9,6 @@
 namespace vorlance
 {
 
-EmpreinteLigne CalculerEmpreinte(const std::vector<std::string>& vChamps)
-{
-    // FNV-1a on one side, a multiply-rotate mix on the other: two unrelated
-    // sums, so that two different rows agreeing on both is out of reach.
-    std::uint64_t nFnv = 1469598103934665603ULL;
-    std::uint64_t nMix = 0x9E3779B97F4A7C15ULL;
-    auto Ajouter = [&](unsigned char c) {
-        nFnv = (nFnv ^ c) * 1099511628211ULL;
-        nMix = (nMix ^ c) * 0xBF58476D1CE4E5B9ULL;
-        nMix ^= nMix >> 31;
-    };
-    auto AjouterTaille = [&](std::size_t n) {
-        for (int i = 0; i < 8; ++i)
-            Ajouter(static_cast<unsigned char>(n >> (8 * i)));
-    };
-    AjouterTaille(vChamps.size());
-    for (const std::string& sChamp : vChamps)
-    {
-        AjouterTaille(sChamp.size());
-        for (char c : sChamp)
-            Ajouter(static_cast<unsigned char>(c));
-    }
-    return EmpreinteLigne(nFnv, nMix);
-}
-
 EtatEnregistre::EtatEnregistre() = default;
 
 EtatEnregistre::~EtatEnregistre() = default;
@@ -57,8 +32,17 @@ void EtatEnregistre::Suivre(IDossier& dossier, const std::vector<std::string>& v
         mmLignesAvantModification[&dossier] = BDDParser::EncoderLigne(vChamps);
 }
 
-void EtatEnregistre::Memoriser(const TableDossiers& dossiers, const std::string& sCamp)
+void EtatEnregistre::Memoriser(const TableDossiers& dossiers, const std::string& sCamp,
+                               const EmpreintesLues* pLues)
 {
+    // Without rows just read, the file is what it was at the last call.
+    EmpreintesLues lues;
+    if (!pLues)
+    {
+        for (const Entree& entree : mvEntrees)
+            lues[entree.sNom] = entree.empreinte;
+        pLues = &lues;
+    }
     Vider();
     msCamp = sCamp;
     mvEntrees.reserve(dossiers.size());
@@ -69,7 +53,9 @@ void EtatEnregistre::Memoriser(const TableDossiers& dossiers, const std::string&
         // The row first: making it may hand the character out, which counts
         // as a change until the mark.
         const std::vector<std::string> vChamps = ChampsDossier(*entree.second, msCamp);
-        mvEntrees.push_back(Entree{entree.first, entree.second, CalculerEmpreinte(vChamps)});
+        const auto itLue = pLues->find(entree.first);
+        mvEntrees.push_back(Entree{entree.first, entree.second,
+                                   itLue != pLues->end() ? itLue->second : CalculerEmpreinte(vChamps)});
         Suivre(*entree.second, vChamps);
     }
 }

@@ -1,26 +1,21 @@
 #ifndef VORLANCE_ETATENREGISTRE_H
 #define VORLANCE_ETATENREGISTRE_H
 
+#include "administration/EmpreinteLigne.h"
 #include "administration/IAdministration.h"
 #include "model/ObservateurDossier.h"
 
-#include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace vorlance
 {
 
-// Two independent 64-bit sums of a row's fields (lengths included, so that
-// moving a byte from one field to the next changes them).
-typedef std::pair<std::uint64_t, std::uint64_t> EmpreinteLigne;
-EmpreinteLigne CalculerEmpreinte(const std::vector<std::string>& vChamps);
-
 // What an administration's dossiers were when last read or saved: what tells
-// unsaved changes apart, and whether rows of the dossier file are still
-// those.
+// unsaved changes apart, and whether the rows of the dossier file are still
+// those they were read from or written as (then reading them again would give
+// the dossiers held, as long as nothing changed).
 //
 // A dossier is compared with its saved row only once it may have changed
 // (Dossier::PeutAvoirChange): its saved row is taken just before its first
@@ -38,8 +33,10 @@ public:
     EtatEnregistre& operator=(const EtatEnregistre&) = delete;
 
     // The dossiers held are now as saved, each with the row the file would
-    // hold for it under the faction sCamp.
-    void Memoriser(const TableDossiers& dossiers, const std::string& sCamp);
+    // hold for it under the faction sCamp. pLues: the sums of the rows they
+    // were just read from; null when the file has not changed since the last
+    // call (dossiers adjusted after reading).
+    void Memoriser(const TableDossiers& dossiers, const std::string& sCamp, const EmpreintesLues* pLues);
     // The same after a save: vEcrites[i] is the row just written for
     // vDossiers[i], named vNoms[i].
     void MemoriserEcrites(const std::vector<std::string>& vNoms, const std::vector<IDossier*>& vDossiers,
@@ -51,7 +48,8 @@ public:
     // gone, another dossier under a name, or a row that is not the saved one.
     bool Modifications(const TableDossiers& dossiers);
     // Whether the rows of vLignes that the loader would open for the faction
-    // sCamp are the saved rows, one per saved name, compared by their sums.
+    // sCamp are the rows read or written, one per saved name, compared by
+    // their sums.
     bool LignesCommeEnregistrees(const std::vector<std::vector<std::string>>& vLignes,
                                  const std::string& sCamp) const;
 
@@ -62,6 +60,7 @@ private:
     {
         std::string sNom;
         const IDossier* pDossier;
+        // Of the dossier's row in the file, as read or written.
         EmpreinteLigne empreinte;
     };
 

@@ -7,7 +7,7 @@
 #include "OutilsAdministration.h"
 
 #include "administration/BaseDeDonnees.h"
-#include "administration/EtatEnregistre.h"
+#include "administration/EmpreinteLigne.h"
 #include "model/ICaracteristique.h"
 #include "model/IPersonnage.h"
 #include "model/Personnage.h"

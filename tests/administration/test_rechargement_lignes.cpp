@@ -162,3 +162,42 @@ TEST_F(AdministrationTest, RechargerDepuisLesLignesLitUnCatalogueChange)
     ASSERT_NE(nullptr, admin.GetDossier("Alice"));
     EXPECT_NE(nullptr, admin.GetDossier("Alice")->GetPersonnage()->ChercherTalent("Cuisine"));
 }
+
+// Factions that adjust their dossiers once read (a grade that follows the PA,
+// Vikings without PP) hold rows that differ from the file's until the next
+// save; the rows they were read from, handed back unchanged, still need no
+// second reading.
+TEST_F(AdministrationTest, RechargerLesLignesLuesGardeLesDossiersAjustes)
+{
+    for (const Genre& genre : Genres())
+    {
+        SCOPED_TRACE(genre.sNom);
+        LigneDossier alice = Ligne("Alice", genre.sNom, "20");
+        // A grade and PP no computation would give.
+        alice.sGrade = "3";
+        alice.sPP = "9";
+        EcrireDossiers({alice, Ligne("Bob", genre.sNom, "30"), Ligne("Eve", "Demon")});
+        IAdministration& admin = *genre.Obtenir();
+        IDossier* pAlice = admin.GetDossier("Alice");
+        ASSERT_NE(nullptr, pAlice);
+        const std::string sAvant = Instantane(*pAlice);
+
+        admin.RechargerDossiers(LignesDossiers());
+        EXPECT_EQ(pAlice, admin.GetDossier("Alice"));
+        EXPECT_EQ(sAvant, Instantane(*admin.GetDossier("Alice")));
+        EXPECT_FALSE(admin.ModificationsNonEnregistrees());
+
+        // Saved, the file holds the adjusted rows: those are kept as well.
+        admin.SaveBDDDossiers();
+        admin.RechargerDossiers(LignesDossiers());
+        EXPECT_EQ(pAlice, admin.GetDossier("Alice"));
+
+        // The row read differs by one field: read again.
+        alice.sPA = "21";
+        EcrireDossiers({alice, Ligne("Bob", genre.sNom, "30"), Ligne("Eve", "Demon")});
+        admin.RechargerDossiers(LignesDossiers());
+        ASSERT_NE(nullptr, admin.GetDossier("Alice"));
+        EXPECT_EQ(21, admin.GetDossier("Alice")->GetPA());
+        DetruireAdministrations();
+    }
+}
