@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -41,6 +42,13 @@ QString MessageEcriture(const vorlance::BDDParser& parser)
     if (!parser.GetErreur().empty())
         return Texte(parser.GetErreur());
     return Texte("Impossible d'enregistrer " + parser.GetNomFichier());
+}
+
+// What the user is told when the file shown could not be read, in the
+// parser's words: such a file is never written over.
+QString MessageLecture(const std::string& sFichier, int nErreur)
+{
+    return Texte("Impossible de lire " + sFichier + " : " + vorlance::BDDParser::DescriptionErreur(nErreur));
 }
 
 // "1 ligne de BDD/Talents.dat n'a pas ...", shown under the buttons while
@@ -69,7 +77,7 @@ const int gnLargeurMaximale = 300;
 guibdd::guibdd(GUIAdministration* pFenetreAdministration)
     : QWidget(nullptr),
       ui(new Ui_guibdd),
-      mpParser(nullptr),
+      mnErreurLecture(0),
       mpModelePouvoirs(new ModeleBDD),
       mpModeleTalents(new ModeleBDD),
       mpModeleSuperieurs(new ModeleBDD),
@@ -122,8 +130,6 @@ guibdd::~guibdd()
     delete mpModeleSuperieursGen;
     delete mpModeleTypesGen;
     delete mpModeleDossiers;
-    // Writes nothing: closing the editor has asked about unsaved edits.
-    delete mpParser;
 }
 
 bool guibdd::ModificationsNonEnregistrees() const
@@ -208,7 +214,7 @@ void guibdd::Fusionner()
         Notifier(this, sRefus, QString::fromUtf8(base.sRefus));
         return;
     }
-    if (!mpParser)
+    if (!mpModeleCourant)
         return;
     // An unreadable file is not an empty one: say why nothing can be merged.
     if (autre.LectureEchouee())
@@ -228,7 +234,22 @@ void guibdd::Fusionner()
     if (!QuitterLaTable())
         return;
 
-    const ResultatFusion resultat = CalculerFusion(*mpParser, autres, nBase);
+    // The file as it now is (the table's edits saved, if they were), in its
+    // own order: the rows set aside by the table keep their place. A file
+    // that could not be read when shown holds no row known to the editor.
+    Lignes fichier;
+    if (mnErreurLecture == 0)
+    {
+        CurseurOccupe curseur;
+        const int nErreur = vorlance::BDDParser::ParcourirLignes(
+            base.sFichier, [&fichier](std::vector<std::string>& vChamps) { fichier.push_back(std::move(vChamps)); });
+        if (nErreur != 0)
+        {
+            Notifier(this, sRefus, MessageLecture(base.sFichier, nErreur));
+            return;
+        }
+    }
+    const ResultatFusion resultat = CalculerFusion(fichier, autres, nBase);
     if (!resultat.vAjoutees.empty())
     {
         const bool bDossiers = nBase == BaseDossiers;
@@ -239,17 +260,9 @@ void guibdd::Fusionner()
         QString sMessage;
         {
             CurseurOccupe curseur;
-            const Lignes avant = mpParser->GetBDD();
-            Lignes propres = avant;
-            propres.insert(propres.end(), resultat.vAjoutees.begin(), resultat.vAjoutees.end());
-            mpParser->SetBDD(propres);
-            bEcrit = mpParser->Write();
-            if (!bEcrit)
-            {
-                // Nothing merged: the parser and the table stay as they were.
-                sMessage = MessageEcriture(*mpParser);
-                mpParser->SetBDD(avant);
-            }
+            fichier.insert(fichier.end(), resultat.vAjoutees.begin(), resultat.vAjoutees.end());
+            // Nothing merged on failure: the table stays as it was.
+            bEcrit = EcrireFichier(base.sFichier, fichier, sMessage);
         }
         if (!bEcrit)
         {
@@ -257,7 +270,7 @@ void guibdd::Fusionner()
             return;
         }
         ChargerBase();
-        ApresEcriture(bDossiers, vOuvertes);
+        ApresEcriture(bDossiers, vOuvertes, fichier);
     }
     else
         ChargerBase();
@@ -285,8 +298,8 @@ void guibdd::closeEvent(QCloseEvent* pEvenement)
         return;
     }
     // Edits given up: the table shows the file again.
-    if (bModifie && ModificationsNonEnregistrees() && mpParser)
-        mpModeleCourant->Charger(mpModeleCourant->GetBase(), mpParser->GetBDD());
+    if (bModifie && ModificationsNonEnregistrees())
+        RelireBase();
     pEvenement->accept();
 }
 
@@ -314,8 +327,7 @@ ModeleBDD* guibdd::Modele(int nBase) const
 void guibdd::ChargerBase()
 {
     CurseurOccupe curseur;
-    delete mpParser;
-    mpParser = nullptr;
+    mnErreurLecture = 0;
     mpModeleCourant = nullptr;
     mnColonnes = 0;
     for (int nBase = 0; nBase < static_cast<int>(BasesBDD().size()); ++nBase)
@@ -330,23 +342,33 @@ void guibdd::ChargerBase()
         return;
 
     const DescriptionBase& base = BasesBDD()[static_cast<std::size_t>(nBase)];
-    mpParser = new vorlance::BDDParser(base.sFichier);
     mpModeleCourant = Modele(nBase);
     mnColonnes = static_cast<unsigned>(base.vEntetes.size());
-    mpModeleCourant->Charger(nBase, mpParser->GetBDD());
+    // Read straight into the table's rows: the editor keeps no other copy of
+    // the file.
+    mnErreurLecture = mpModeleCourant->Lire(nBase, base.sFichier);
     AttacherModele(mpModeleCourant);
     AjusterColonnes();
     AfficherEtat();
 }
 
+void guibdd::RelireBase()
+{
+    if (!mpModeleCourant)
+        return;
+    CurseurOccupe curseur;
+    const int nBase = mpModeleCourant->GetBase();
+    mnErreurLecture = mpModeleCourant->Lire(nBase, BasesBDD()[static_cast<std::size_t>(nBase)].sFichier);
+}
+
 void guibdd::AfficherEtat()
 {
-    if (!mpModeleCourant || mpModeleCourant->GetLignesEcartees().empty())
+    if (!mpModeleCourant || mpModeleCourant->GetLignesEcartees().EstVide())
     {
         ui->labelEtat->clear();
         return;
     }
-    ui->labelEtat->setText(MessageLignesEcartees(mpModeleCourant->GetLignesEcartees().size(),
+    ui->labelEtat->setText(MessageLignesEcartees(mpModeleCourant->GetLignesEcartees().Taille(),
                                                  BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())]));
 }
 
@@ -396,28 +418,24 @@ bool guibdd::QuitterLaTable()
 
 bool guibdd::EcrireTable()
 {
-    if (!mpModeleCourant || mnColonnes == 0 || !mpParser)
+    if (!mpModeleCourant || mnColonnes == 0)
         return true;
     const bool bDossiers = mpModeleCourant->GetBase() == BaseDossiers;
     if (bDossiers && !ConfirmerEcritureDossiers())
         return false;
     const std::vector<vorlance::IAdministration*> vOuvertes = AdministrationsExistantes();
 
+    // The rows written live until the administrations have taken theirs
+    // from them, then go: the table alone holds the database afterwards.
+    Lignes lignes;
     bool bEcrit = false;
     QString sMessage;
     {
         CurseurOccupe curseur;
-        const Lignes avant = mpParser->GetBDD();
-        mpParser->SetBDD(mpModeleCourant->LignesAEcrire());
-        bEcrit = mpParser->Write();
-        if (!bEcrit)
-        {
-            // The parser keeps the rows of the file as it is on disk, so that
-            // a merge still compares with them; the table keeps the edits
-            // for another try.
-            sMessage = MessageEcriture(*mpParser);
-            mpParser->SetBDD(avant);
-        }
+        lignes = mpModeleCourant->LignesAEcrire();
+        // On failure the table keeps the edits for another try.
+        bEcrit = EcrireFichier(BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())].sFichier, lignes,
+                               sMessage);
     }
     if (!bEcrit)
     {
@@ -425,8 +443,26 @@ bool guibdd::EcrireTable()
         return false;
     }
     mpModeleCourant->MarquerEnregistre();
-    ApresEcriture(bDossiers, vOuvertes);
+    ApresEcriture(bDossiers, vOuvertes, lignes);
     return true;
+}
+
+bool guibdd::EcrireFichier(const std::string& sFichier, const Lignes& vLignes, QString& sMessage) const
+{
+    if (mnErreurLecture != 0)
+    {
+        sMessage = MessageLecture(sFichier, mnErreurLecture);
+        return false;
+    }
+    // The parser is the one writer that replaces a file safely (temporary
+    // file, copy of the previous version, rename); it also refuses to write
+    // over a file that cannot be read now.
+    vorlance::BDDParser parser(sFichier);
+    parser.SetBDD(vLignes);
+    if (parser.Write())
+        return true;
+    sMessage = MessageEcriture(parser);
+    return false;
 }
 
 bool guibdd::ConfirmerEcritureDossiers()
@@ -447,7 +483,8 @@ bool guibdd::ConfirmerEcritureDossiers()
                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdministration*>& vOuvertes)
+void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdministration*>& vOuvertes,
+                           const Lignes& vLignesEcrites)
 {
     // The catalogues of the opened administrations follow the file; one not
     // opened yet reads them when it is (opening it here would read all its
@@ -458,14 +495,16 @@ void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdminist
         CurseurOccupe curseur;
         for (vorlance::IAdministration* pAdministration : AdministrationsExistantes())
             pAdministration->ChargerBDD();
-        // The parser holds the rows just written: each administration takes
-        // its own from them instead of reading the file again.
-        const bool bLignesEcrites = mpParser && mpParser->GetNomFichier() == vorlance::gsFichierDossiers;
+        // Each administration takes its own dossiers from the rows just
+        // written instead of reading the file again.
+        const bool bLignesEcrites = mpModeleCourant &&
+                                    BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())].sFichier ==
+                                        std::string(vorlance::gsFichierDossiers);
         if (bDossiers)
             for (vorlance::IAdministration* pAdministration : vOuvertes)
             {
                 if (bLignesEcrites)
-                    pAdministration->RechargerDossiers(mpParser->GetLignes());
+                    pAdministration->RechargerDossiers(vLignesEcrites);
                 else
                     pAdministration->RechargerDossiers();
             }
