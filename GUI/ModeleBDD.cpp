@@ -63,15 +63,23 @@ std::string_view ModeleBDD::Champ(int nLigne, int nColonne) const
     return mLignes.Champ(static_cast<std::size_t>(nLigne), static_cast<std::size_t>(nColonne));
 }
 
-ModeleBDD::Lignes ModeleBDD::LignesAEcrire() const
+void ModeleBDD::PlacerLignes(vorlance::BDDParser& parser) const
 {
-    Lignes lignes;
-    lignes.reserve(mLignes.Taille() + mLignesEcartees.Taille());
-    for (std::size_t nLigne = 0; nLigne < mLignes.Taille(); ++nLigne)
-        lignes.push_back(mLignes.Ligne(nLigne));
-    for (std::size_t nLigne = 0; nLigne < mLignesEcartees.Taille(); ++nLigne)
-        lignes.push_back(mLignesEcartees.Ligne(nLigne));
-    return lignes;
+    // Row by row over the parser's own, one buffer for the fields: no other
+    // copy of the database is made.
+    std::vector<std::string> vChamps;
+    unsigned nLigne = 0;
+    for (const LignesCompactes* pLignes : {&mLignes, &mLignesEcartees})
+        for (std::size_t n = 0; n < pLignes->Taille(); ++n, ++nLigne)
+        {
+            vChamps.resize(pLignes->NombreChamps(n));
+            for (std::size_t nChamp = 0; nChamp < vChamps.size(); ++nChamp)
+                vChamps[nChamp].assign(pLignes->Champ(n, nChamp));
+            parser.SetLineValues(nLigne, vChamps);
+        }
+    // The parser's rows past the table's are blanked: not written.
+    for (unsigned nSurplus = nLigne; nSurplus < parser.GetValidLineCount(); ++nSurplus)
+        parser.SetLineValues(nSurplus, std::vector<std::string>());
 }
 
 bool ModeleBDD::EstModifie() const

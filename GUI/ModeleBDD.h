@@ -10,6 +10,11 @@
 #include <string_view>
 #include <vector>
 
+namespace vorlance
+{
+class BDDParser;
+}
+
 // The rows of one database file as the editor shows them: the fields are kept
 // as the file's bytes, one compact string per row, and turned into text only
 // when the table asks, so that a file of tens of thousands of dossiers costs
@@ -26,8 +31,6 @@ class ModeleBDD : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    typedef std::vector<std::vector<std::string>> Lignes;
-
     explicit ModeleBDD(QObject* pParent = nullptr);
 
     // Shows database nBase (IndexBase) under its headers, its rows read from
@@ -45,8 +48,9 @@ public:
     const LignesCompactes& GetLignesEcartees() const;
     // The bytes of a cell, without a copy (valid until the row changes).
     std::string_view Champ(int nLigne, int nColonne) const;
-    // What the file must hold: the rows shown, then the rows set aside.
-    Lignes LignesAEcrire() const;
+    // Puts in parser, in place of its rows, what the file must hold: the
+    // rows shown, then the rows set aside.
+    void PlacerLignes(vorlance::BDDParser& parser) const;
 
     // True after an edit, an added or a removed row, until the next Charger
     // or MarquerEnregistre.

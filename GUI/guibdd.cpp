@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,20 +237,15 @@ void guibdd::Fusionner()
 
     // The file as it now is (the table's edits saved, if they were), in its
     // own order: the rows set aside by the table keep their place. A file
-    // that could not be read when shown holds no row known to the editor.
-    Lignes fichier;
-    if (mnErreurLecture == 0)
+    // that could not be read holds no row known to the editor.
+    static const Lignes aucune;
+    QString sMessage;
+    std::unique_ptr<vorlance::BDDParser> pFichier;
     {
         CurseurOccupe curseur;
-        const int nErreur = vorlance::BDDParser::ParcourirLignes(
-            base.sFichier, [&fichier](std::vector<std::string>& vChamps) { fichier.push_back(std::move(vChamps)); });
-        if (nErreur != 0)
-        {
-            Notifier(this, sRefus, MessageLecture(base.sFichier, nErreur));
-            return;
-        }
+        pFichier = ParserPourEcrire(base.sFichier, sMessage);
     }
-    const ResultatFusion resultat = CalculerFusion(fichier, autres, nBase);
+    const ResultatFusion resultat = CalculerFusion(pFichier ? pFichier->GetLignes() : aucune, autres, nBase);
     if (!resultat.vAjoutees.empty())
     {
         const bool bDossiers = nBase == BaseDossiers;
@@ -257,20 +253,23 @@ void guibdd::Fusionner()
             return;
         const std::vector<vorlance::IAdministration*> vOuvertes = AdministrationsExistantes();
         bool bEcrit = false;
-        QString sMessage;
+        if (pFichier)
         {
             CurseurOccupe curseur;
-            fichier.insert(fichier.end(), resultat.vAjoutees.begin(), resultat.vAjoutees.end());
-            // Nothing merged on failure: the table stays as it was.
-            bEcrit = EcrireFichier(base.sFichier, fichier, sMessage);
+            for (const std::vector<std::string>& vAjoutee : resultat.vAjoutees)
+                pFichier->SetLineValues(pFichier->GetValidLineCount(), vAjoutee);
+            bEcrit = pFichier->Write();
+            if (!bEcrit)
+                sMessage = MessageEcriture(*pFichier);
         }
+        // Nothing merged on failure: the table stays as it was.
         if (!bEcrit)
         {
             Notifier(this, sRefus, sMessage);
             return;
         }
         ChargerBase();
-        ApresEcriture(bDossiers, vOuvertes, fichier);
+        ApresEcriture(bDossiers, vOuvertes, pFichier->GetLignes());
     }
     else
         ChargerBase();
@@ -425,44 +424,52 @@ bool guibdd::EcrireTable()
         return false;
     const std::vector<vorlance::IAdministration*> vOuvertes = AdministrationsExistantes();
 
-    // The rows written live until the administrations have taken theirs
-    // from them, then go: the table alone holds the database afterwards.
-    Lignes lignes;
+    // The parser holds the rows written until the administrations have
+    // taken theirs from them, then goes: the table alone holds the database
+    // afterwards.
     bool bEcrit = false;
     QString sMessage;
+    std::unique_ptr<vorlance::BDDParser> pFichier;
     {
         CurseurOccupe curseur;
-        lignes = mpModeleCourant->LignesAEcrire();
-        // On failure the table keeps the edits for another try.
-        bEcrit = EcrireFichier(BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())].sFichier, lignes,
-                               sMessage);
+        pFichier = ParserPourEcrire(BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())].sFichier,
+                                    sMessage);
+        if (pFichier)
+        {
+            mpModeleCourant->PlacerLignes(*pFichier);
+            bEcrit = pFichier->Write();
+            if (!bEcrit)
+                sMessage = MessageEcriture(*pFichier);
+        }
     }
+    // On failure the table keeps the edits for another try.
     if (!bEcrit)
     {
         Notifier(this, QStringLiteral("Impossible d'enregistrer."), sMessage);
         return false;
     }
     mpModeleCourant->MarquerEnregistre();
-    ApresEcriture(bDossiers, vOuvertes, lignes);
+    ApresEcriture(bDossiers, vOuvertes, pFichier->GetLignes());
     return true;
 }
 
-bool guibdd::EcrireFichier(const std::string& sFichier, const Lignes& vLignes, QString& sMessage) const
+std::unique_ptr<vorlance::BDDParser> guibdd::ParserPourEcrire(const std::string& sFichier, QString& sMessage) const
 {
     if (mnErreurLecture != 0)
     {
         sMessage = MessageLecture(sFichier, mnErreurLecture);
-        return false;
+        return nullptr;
     }
     // The parser is the one writer that replaces a file safely (temporary
-    // file, copy of the previous version, rename); it also refuses to write
-    // over a file that cannot be read now.
-    vorlance::BDDParser parser(sFichier);
-    parser.SetBDD(vLignes);
-    if (parser.Write())
-        return true;
-    sMessage = MessageEcriture(parser);
-    return false;
+    // file, copy of the previous version, rename). It refuses to write over
+    // a file that cannot be read now, whose rows nobody has seen.
+    auto pParser = std::make_unique<vorlance::BDDParser>(sFichier);
+    if (pParser->LectureEchouee())
+    {
+        sMessage = MessageEcriture(*pParser);
+        return nullptr;
+    }
+    return pParser;
 }
 
 bool guibdd::ConfirmerEcritureDossiers()

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Ui_guibdd;
 
 namespace vorlance
 {
+class BDDParser;
 class IAdministration;
 }
 
@@ -79,11 +81,10 @@ private:
     // Writes the table to its file; false, after telling why, when nothing
     // was written.
     bool EcrireTable();
-    // Writes vLignes to sFichier, the file of the database shown; false, with
-    // the reason in sMessage, when nothing was written. A file that could not
-    // be read when shown is never written over.
-    bool EcrireFichier(const std::string& sFichier, const std::vector<std::vector<std::string>>& vLignes,
-                       QString& sMessage) const;
+    // A parser of sFichier, the file of the database shown, through which
+    // it is written; null, with the reason in sMessage, when the file could
+    // not be read (when shown, or now): it is never written over.
+    std::unique_ptr<vorlance::BDDParser> ParserPourEcrire(const std::string& sFichier, QString& sMessage) const;
     // Before the dossier file is written: true unless an administration holds
     // unsaved changes (those would be read over) and the user cancels.
     bool ConfirmerEcritureDossiers();
