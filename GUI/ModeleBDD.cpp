@@ -5,7 +5,6 @@
 #include "GUI/ValidationBDD.h"
 #include "recordfiles/BDDParser.h"
 
-
 ModeleBDD::ModeleBDD(QObject* pParent) : QAbstractTableModel(pParent), mnBase(-1), mbModifie(false)
 {
 }
@@ -46,11 +45,6 @@ void ModeleBDD::Vider()
 int ModeleBDD::GetBase() const
 {
     return mnBase;
-}
-
-const LignesCompactes& ModeleBDD::GetLignes() const
-{
-    return mLignes;
 }
 
 const LignesCompactes& ModeleBDD::GetLignesEcartees() const

@@ -42,8 +42,6 @@ public:
     void Vider();
 
     int GetBase() const;
-    // The rows shown, in the file's order.
-    const LignesCompactes& GetLignes() const;
     // The rows of another field count, as read.
     const LignesCompactes& GetLignesEcartees() const;
     // The bytes of a cell, without a copy (valid until the row changes).
@@ -52,7 +50,7 @@ public:
     // rows shown, then the rows set aside.
     void PlacerLignes(vorlance::BDDParser& parser) const;
 
-    // True after an edit, an added or a removed row, until the next Charger
+    // True after an edit, an added or a removed row, until the next Lire
     // or MarquerEnregistre.
     bool EstModifie() const;
     void MarquerEnregistre();
