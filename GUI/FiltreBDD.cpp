@@ -38,6 +38,25 @@ std::string MinusculesAscii(const QString& sTexte)
     return sMinuscules;
 }
 
+// Whether the cell may be searched byte by byte for an ASCII text, letter
+// case ignored, with the result QString would give: in UTF-8 an ASCII
+// character is never part of another, and only "ſ", "K" (Kelvin) and "İ"
+// match ASCII letters once the case is ignored.
+bool CherchableEnOctets(std::string_view sCellule)
+{
+    for (std::size_t n = 0; n < sCellule.size(); ++n)
+    {
+        const unsigned char c = static_cast<unsigned char>(sCellule[n]);
+        if (c < 0xC4)
+            continue;
+        const std::string_view sSuite = sCellule.substr(n);
+        if (sSuite.substr(0, 2) == "\xC5\xBF" || sSuite.substr(0, 3) == "\xE2\x84\xAA" ||
+            sSuite.substr(0, 2) == "\xC4\xB0")
+            return false;
+    }
+    return true;
+}
+
 bool ContientAscii(std::string_view sCellule, const std::string& sCherche)
 {
     return std::search(sCellule.begin(), sCellule.end(), sCherche.begin(), sCherche.end(), [](char a, char b) {
@@ -77,14 +96,18 @@ void FiltreBDD::SetTexte(const QString& sTexte)
 {
     msTexte = sTexte;
     msTexteAscii = MinusculesAscii(sTexte);
-    invalidateFilter();
+    // Filtered anew and sorted again at once: a change that hides or shows
+    // thousands of rows scattered through a sorted table would otherwise be
+    // told to the view one stretch of rows at a time.
+    invalidate();
 }
 
 void FiltreBDD::SetCamp(const QString& sCamp)
 {
     msCamp = sCamp;
     msCampAscii = MinusculesAscii(sCamp);
-    invalidateFilter();
+    // As for the text.
+    invalidate();
 }
 
 void FiltreBDD::setSourceModel(QAbstractItemModel* pSource)
@@ -162,7 +185,7 @@ bool FiltreBDD::CelluleContient(int nLigne, int nColonne, const QModelIndex& par
     if (pModele && !msTexteAscii.empty())
     {
         const std::string_view sCellule = pModele->Champ(nLigne, nColonne);
-        if (EstAscii(sCellule))
+        if (CherchableEnOctets(sCellule))
             return ContientAscii(sCellule, msTexteAscii);
     }
     return sourceModel()

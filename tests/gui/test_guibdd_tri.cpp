@@ -76,6 +76,8 @@ private slots:
     void triSuitLesEditions();
     void triNumeriqueSuitLesEditions();
     void filtreRetireSousTri();
+    void filtreTexteCasseUnicode_data();
+    void filtreTexteCasseUnicode();
     void filtreCampCasse_data();
     void filtreCampCasse();
 
@@ -329,6 +331,32 @@ void TestGuibddTri::filtreRetireSousTri()
     QCOMPARE(Colonne(editeur, 0), VersListe({"Zoé", "Eve", "eric", "émile", "Édouard", "Abel"}));
     Filtre(editeur)->setText("i");
     QCOMPARE(Colonne(editeur, 0), VersListe({"Eve", "eric", "émile", "Édouard"}));
+}
+
+// Letter case is ignored as Unicode has it: the long s and the Kelvin sign
+// match "s" and "k"; an accented letter matches only itself.
+void TestGuibddTri::filtreTexteCasseUnicode_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("noms");
+    QTest::newRow("s long") << "LOST" << QStringList({QString::fromUtf8("Loſt")});
+    QTest::newRow("signe kelvin") << "5k" << QStringList({QString::fromUtf8("Froid 5\u212A")});
+    QTest::newRow("lettre accentuée") << "zoe" << QStringList();
+    QTest::newRow("sans la lettre accentuée") << "ZO" << QStringList({QString::fromUtf8("Zoé")});
+    QTest::newRow("autre colonne") << "gre" << QStringList({"ordinaire"});
+}
+
+void TestGuibddTri::filtreTexteCasseUnicode()
+{
+    QFETCH(QString, texte);
+    QFETCH(QStringList, noms);
+    mBanc.Repertoire().EcrireLignes(gFichiers[Superieurs],
+                                    {"Loſt;Demon", "Froid 5\u212A;Ange", "Zoé;Psi", "ordinaire;Grec"});
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    Filtre(editeur)->setText(texte);
+    QCOMPARE(Colonne(editeur, 0), noms);
 }
 
 // The faction chosen is compared without regard to letter case, and only
