@@ -112,7 +112,8 @@ void TestGuibddFichier::enregistrerApresSuppressions()
     Cliquer(editeur, "ButtonEnregistrer");
 
     QVERIFY(gvNotifications.empty());
-    QCOMPARE(LignesDuFichier(gFichiers[Dossiers]), QStringList({QString::fromUtf8(gDossiers[0].c_str()), "Ligne courte;1"}));
+    QCOMPARE(LignesDuFichier(gFichiers[Dossiers]),
+             QStringList({QString::fromUtf8(gDossiers[0].c_str()), "Ligne courte;1"}));
     QVERIFY(!pAnge->GetDossier("Anselme"));
     QVERIFY(!pAnge->GetDossier("Bérénice"));
     QVERIFY(vorlance::AdministrationDemon::GetInstance()->GetDossier("Zoé"));

@@ -317,8 +317,8 @@ void TestGuibddTri::triNumeriqueSuitLesEditions()
 // sorted.
 void TestGuibddTri::filtreRetireSousTri()
 {
-    mBanc.Repertoire().EcrireLignes(gFichiers[Superieurs],
-                                    {"Zoé;Ange", "émile;Demon", "Abel;Ange", "Édouard;Viking", "eric;Grec", "Eve;Psi"});
+    mBanc.Repertoire().EcrireLignes(
+        gFichiers[Superieurs], {"Zoé;Ange", "émile;Demon", "Abel;Ange", "Édouard;Viking", "eric;Grec", "Eve;Psi"});
     GUIAdministration administration;
     guibdd editeur(&administration);
     editeur.show();

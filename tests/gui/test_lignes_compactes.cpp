@@ -119,8 +119,8 @@ void TestLignesCompactes::remplacer_data()
                                   << Champs({"Éloïse 😀", "10", "Demon", "Une note"});
     QTest::newRow("un seul champ vide rempli") << Champs({""}) << 0 << QByteArray("Nouveau") << Champs({"Nouveau"});
     QTest::newRow("un seul champ vidé") << Champs({"Nouveau"}) << 0 << QByteArray() << Champs({""});
-    QTest::newRow("au-delà de 255 octets") << Champs({"a", std::string(250, 'x')}) << 0
-                                           << QByteArray(300, 'y') << Champs({std::string(300, 'y'), std::string(250, 'x')});
+    QTest::newRow("au-delà de 255 octets") << Champs({"a", std::string(250, 'x')}) << 0 << QByteArray(300, 'y')
+                                           << Champs({std::string(300, 'y'), std::string(250, 'x')});
     QTest::newRow("revenu sous 256 octets") << Champs({std::string(300, 'y'), "b"}) << 0 << QByteArray("a")
                                             << Champs({"a", "b"});
     QTest::newRow("au-delà de 65 535 octets") << Champs({"a", "b", "c"}) << 1 << QByteArray(70000, 'z')
