@@ -3,38 +3,43 @@
 #include "GUI/BasesBDD.h"
 #include "GUI/TexteUtf8.h"
 #include "GUI/ValidationBDD.h"
-
-#include <utility>
+#include "recordfiles/BDDParser.h"
 
 ModeleBDD::ModeleBDD(QObject* pParent) : QAbstractTableModel(pParent), mnBase(-1), mbModifie(false)
 {
 }
 
-void ModeleBDD::Charger(int nBase, Lignes lignes)
+int ModeleBDD::Lire(int nBase, const std::string& sFichier)
 {
     beginResetModel();
     mnBase = nBase;
     mvEntetes.clear();
-    mvLignes.clear();
-    mvLignesEcartees.clear();
+    mLignes.Vider();
+    mLignesEcartees.Vider();
+    int nErreur = 0;
     if (nBase >= 0 && nBase < static_cast<int>(BasesBDD().size()))
+    {
         for (const char* sEntete : BasesBDD()[static_cast<std::size_t>(nBase)].vEntetes)
             mvEntetes.push_back(QString::fromUtf8(sEntete));
-    mvLignes.reserve(lignes.size());
-    for (std::vector<std::string>& champs : lignes)
-    {
-        if (champs.size() == mvEntetes.size())
-            mvLignes.push_back(std::move(champs));
-        else
-            mvLignesEcartees.push_back(std::move(champs));
+        const std::size_t nChamps = mvEntetes.size();
+        nErreur = vorlance::BDDParser::ParcourirLignes(sFichier, [&](std::vector<std::string>& vChamps) {
+            (vChamps.size() == nChamps ? mLignes : mLignesEcartees).Ajouter(vChamps);
+        });
+        // The rows passed before a read error are not the file.
+        if (nErreur != 0)
+        {
+            mLignes.Vider();
+            mLignesEcartees.Vider();
+        }
     }
     mbModifie = false;
     endResetModel();
+    return nErreur;
 }
 
 void ModeleBDD::Vider()
 {
-    Charger(-1, Lignes());
+    Lire(-1, std::string());
 }
 
 int ModeleBDD::GetBase() const
@@ -42,23 +47,33 @@ int ModeleBDD::GetBase() const
     return mnBase;
 }
 
-const ModeleBDD::Lignes& ModeleBDD::GetLignes() const
+const LignesCompactes& ModeleBDD::GetLignesEcartees() const
 {
-    return mvLignes;
+    return mLignesEcartees;
 }
 
-const ModeleBDD::Lignes& ModeleBDD::GetLignesEcartees() const
+std::string_view ModeleBDD::Champ(int nLigne, int nColonne) const
 {
-    return mvLignesEcartees;
+    return mLignes.Champ(static_cast<std::size_t>(nLigne), static_cast<std::size_t>(nColonne));
 }
 
-ModeleBDD::Lignes ModeleBDD::LignesAEcrire() const
+void ModeleBDD::PlacerLignes(vorlance::BDDParser& parser) const
 {
-    Lignes lignes;
-    lignes.reserve(mvLignes.size() + mvLignesEcartees.size());
-    lignes.insert(lignes.end(), mvLignes.begin(), mvLignes.end());
-    lignes.insert(lignes.end(), mvLignesEcartees.begin(), mvLignesEcartees.end());
-    return lignes;
+    // Row by row over the parser's own, one buffer for the fields: no other
+    // copy of the database is made.
+    std::vector<std::string> vChamps;
+    unsigned nLigne = 0;
+    for (const LignesCompactes* pLignes : {&mLignes, &mLignesEcartees})
+        for (std::size_t n = 0; n < pLignes->Taille(); ++n, ++nLigne)
+        {
+            vChamps.resize(pLignes->NombreChamps(n));
+            for (std::size_t nChamp = 0; nChamp < vChamps.size(); ++nChamp)
+                vChamps[nChamp].assign(pLignes->Champ(n, nChamp));
+            parser.SetLineValues(nLigne, vChamps);
+        }
+    // The parser's rows past the table's are blanked: not written.
+    for (unsigned nSurplus = nLigne; nSurplus < parser.GetValidLineCount(); ++nSurplus)
+        parser.SetLineValues(nSurplus, std::vector<std::string>());
 }
 
 bool ModeleBDD::EstModifie() const
@@ -75,11 +90,11 @@ int ModeleBDD::AjouterLigne()
 {
     if (mvEntetes.empty())
         return -1;
-    const int nLigne = static_cast<int>(mvLignes.size());
+    const int nLigne = static_cast<int>(mLignes.Taille());
     beginInsertRows(QModelIndex(), nLigne, nLigne);
     std::vector<std::string> champs(mvEntetes.size());
     champs[0] = "Nouveau";
-    mvLignes.push_back(std::move(champs));
+    mLignes.Ajouter(champs);
     mbModifie = true;
     endInsertRows();
     return nLigne;
@@ -87,7 +102,7 @@ int ModeleBDD::AjouterLigne()
 
 int ModeleBDD::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(mvLignes.size());
+    return parent.isValid() ? 0 : static_cast<int>(mLignes.Taille());
 }
 
 int ModeleBDD::columnCount(const QModelIndex& parent) const
@@ -99,7 +114,7 @@ QVariant ModeleBDD::data(const QModelIndex& index, int nRole) const
 {
     if (!index.isValid() || (nRole != Qt::DisplayRole && nRole != Qt::EditRole))
         return QVariant();
-    return Texte(mvLignes[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+    return Texte(Champ(index.row(), index.column()));
 }
 
 bool ModeleBDD::setData(const QModelIndex& index, const QVariant& valeur, int nRole)
@@ -107,15 +122,15 @@ bool ModeleBDD::setData(const QModelIndex& index, const QVariant& valeur, int nR
     if (!index.isValid() || nRole != Qt::EditRole)
         return false;
     const QString sTexte = valeur.toString();
-    std::string& sChamp = mvLignes[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
-    if (sTexte == Texte(sChamp))
+    if (sTexte == Texte(Champ(index.row(), index.column())))
         return true;
     if (!AttenduPourCellule(mnBase, index.column(), sTexte).isEmpty())
     {
         emit ValeurRefusee(MessageCelluleRefusee(mnBase, index.row() + 1, index.column(), sTexte));
         return false;
     }
-    sChamp = sTexte.toStdString();
+    mLignes.Remplacer(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column()),
+                      Octets(sTexte));
     mbModifie = true;
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
@@ -141,10 +156,10 @@ QVariant ModeleBDD::headerData(int nSection, Qt::Orientation orientation, int nR
 
 bool ModeleBDD::removeRows(int nLigne, int nNombre, const QModelIndex& parent)
 {
-    if (parent.isValid() || nLigne < 0 || nNombre <= 0 || nLigne + nNombre > static_cast<int>(mvLignes.size()))
+    if (parent.isValid() || nLigne < 0 || nNombre <= 0 || nLigne + nNombre > static_cast<int>(mLignes.Taille()))
         return false;
     beginRemoveRows(QModelIndex(), nLigne, nLigne + nNombre - 1);
-    mvLignes.erase(mvLignes.begin() + nLigne, mvLignes.begin() + nLigne + nNombre);
+    mLignes.Supprimer(static_cast<std::size_t>(nLigne), static_cast<std::size_t>(nNombre));
     mbModifie = true;
     endRemoveRows();
     return true;

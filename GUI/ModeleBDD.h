@@ -1,15 +1,24 @@
 #ifndef TALMOR_MODELEBDD_H
 #define TALMOR_MODELEBDD_H
 
+#include "GUI/LignesCompactes.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+namespace vorlance
+{
+class BDDParser;
+}
+
 // The rows of one database file as the editor shows them: the fields are kept
-// as the file's bytes and turned into text only when the table asks, so that
-// a file of tens of thousands of dossiers costs no object per cell.
+// as the file's bytes, one compact string per row, and turned into text only
+// when the table asks, so that a file of tens of thousands of dossiers costs
+// no object per cell.
 //
 // Every edit is checked against its column (ValidationBDD): a refused text
 // leaves the cell as it was and is announced by ValeurRefusee.
@@ -22,24 +31,26 @@ class ModeleBDD : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    typedef std::vector<std::vector<std::string>> Lignes;
-
     explicit ModeleBDD(QObject* pParent = nullptr);
 
-    // Shows the rows of database nBase (IndexBase) under its headers.
-    void Charger(int nBase, Lignes lignes);
+    // Shows database nBase (IndexBase) under its headers, its rows read from
+    // sFichier one at a time (the file is never held whole). Returns 0, or
+    // the errno value when the file exists but could not be read: then no
+    // row is shown, as for a file that does not exist.
+    int Lire(int nBase, const std::string& sFichier);
     // No database: no row, no column.
     void Vider();
 
     int GetBase() const;
-    // The rows shown, in the file's order.
-    const Lignes& GetLignes() const;
     // The rows of another field count, as read.
-    const Lignes& GetLignesEcartees() const;
-    // What the file must hold: the rows shown, then the rows set aside.
-    Lignes LignesAEcrire() const;
+    const LignesCompactes& GetLignesEcartees() const;
+    // The bytes of a cell, without a copy (valid until the row changes).
+    std::string_view Champ(int nLigne, int nColonne) const;
+    // Puts in parser, in place of its rows, what the file must hold: the
+    // rows shown, then the rows set aside.
+    void PlacerLignes(vorlance::BDDParser& parser) const;
 
-    // True after an edit, an added or a removed row, until the next Charger
+    // True after an edit, an added or a removed row, until the next Lire
     // or MarquerEnregistre.
     bool EstModifie() const;
     void MarquerEnregistre();
@@ -63,8 +74,8 @@ signals:
 private:
     int mnBase;
     std::vector<QString> mvEntetes;
-    Lignes mvLignes;
-    Lignes mvLignesEcartees;
+    LignesCompactes mLignes;
+    LignesCompactes mLignesEcartees;
     bool mbModifie;
 };
 

@@ -5,11 +5,12 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 // The model's names and texts are UTF-8 byte strings; the windows show
 // QStrings. These two conversions are the only ones: a name with any byte
 // (a NUL included) comes back unchanged.
-inline QString Texte(const std::string& sOctets)
+inline QString Texte(std::string_view sOctets)
 {
     return QString::fromUtf8(sOctets.data(), static_cast<qsizetype>(sOctets.size()));
 }

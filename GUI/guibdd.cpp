@@ -26,7 +26,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -41,6 +43,13 @@ QString MessageEcriture(const vorlance::BDDParser& parser)
     if (!parser.GetErreur().empty())
         return Texte(parser.GetErreur());
     return Texte("Impossible d'enregistrer " + parser.GetNomFichier());
+}
+
+// What the user is told when the file shown could not be read, in the
+// parser's words: such a file is never written over.
+QString MessageLecture(const std::string& sFichier, int nErreur)
+{
+    return Texte("Impossible de lire " + sFichier + " : " + vorlance::BDDParser::DescriptionErreur(nErreur));
 }
 
 // "1 ligne de BDD/Talents.dat n'a pas ...", shown under the buttons while
@@ -69,7 +78,7 @@ const int gnLargeurMaximale = 300;
 guibdd::guibdd(GUIAdministration* pFenetreAdministration)
     : QWidget(nullptr),
       ui(new Ui_guibdd),
-      mpParser(nullptr),
+      mnErreurLecture(0),
       mpModelePouvoirs(new ModeleBDD),
       mpModeleTalents(new ModeleBDD),
       mpModeleSuperieurs(new ModeleBDD),
@@ -122,8 +131,6 @@ guibdd::~guibdd()
     delete mpModeleSuperieursGen;
     delete mpModeleTypesGen;
     delete mpModeleDossiers;
-    // Writes nothing: closing the editor has asked about unsaved edits.
-    delete mpParser;
 }
 
 bool guibdd::ModificationsNonEnregistrees() const
@@ -208,7 +215,7 @@ void guibdd::Fusionner()
         Notifier(this, sRefus, QString::fromUtf8(base.sRefus));
         return;
     }
-    if (!mpParser)
+    if (!mpModeleCourant)
         return;
     // An unreadable file is not an empty one: say why nothing can be merged.
     if (autre.LectureEchouee())
@@ -228,7 +235,17 @@ void guibdd::Fusionner()
     if (!QuitterLaTable())
         return;
 
-    const ResultatFusion resultat = CalculerFusion(*mpParser, autres, nBase);
+    // The file as it now is (the table's edits saved, if they were), in its
+    // own order: the rows set aside by the table keep their place. A file
+    // that could not be read holds no row known to the editor.
+    static const Lignes aucune;
+    QString sMessage;
+    std::unique_ptr<vorlance::BDDParser> pFichier;
+    {
+        CurseurOccupe curseur;
+        pFichier = ParserPourEcrire(base.sFichier, sMessage);
+    }
+    const ResultatFusion resultat = CalculerFusion(pFichier ? pFichier->GetLignes() : aucune, autres, nBase);
     if (!resultat.vAjoutees.empty())
     {
         const bool bDossiers = nBase == BaseDossiers;
@@ -236,28 +253,23 @@ void guibdd::Fusionner()
             return;
         const std::vector<vorlance::IAdministration*> vOuvertes = AdministrationsExistantes();
         bool bEcrit = false;
-        QString sMessage;
+        if (pFichier)
         {
             CurseurOccupe curseur;
-            const Lignes avant = mpParser->GetBDD();
-            Lignes propres = avant;
-            propres.insert(propres.end(), resultat.vAjoutees.begin(), resultat.vAjoutees.end());
-            mpParser->SetBDD(propres);
-            bEcrit = mpParser->Write();
+            for (const std::vector<std::string>& vAjoutee : resultat.vAjoutees)
+                pFichier->SetLineValues(pFichier->GetValidLineCount(), vAjoutee);
+            bEcrit = pFichier->Write();
             if (!bEcrit)
-            {
-                // Nothing merged: the parser and the table stay as they were.
-                sMessage = MessageEcriture(*mpParser);
-                mpParser->SetBDD(avant);
-            }
+                sMessage = MessageEcriture(*pFichier);
         }
+        // Nothing merged on failure: the table stays as it was.
         if (!bEcrit)
         {
             Notifier(this, sRefus, sMessage);
             return;
         }
         ChargerBase();
-        ApresEcriture(bDossiers, vOuvertes);
+        ApresEcriture(bDossiers, vOuvertes, pFichier->GetLignes());
     }
     else
         ChargerBase();
@@ -285,8 +297,8 @@ void guibdd::closeEvent(QCloseEvent* pEvenement)
         return;
     }
     // Edits given up: the table shows the file again.
-    if (bModifie && ModificationsNonEnregistrees() && mpParser)
-        mpModeleCourant->Charger(mpModeleCourant->GetBase(), mpParser->GetBDD());
+    if (bModifie && ModificationsNonEnregistrees())
+        RelireBase();
     pEvenement->accept();
 }
 
@@ -314,8 +326,7 @@ ModeleBDD* guibdd::Modele(int nBase) const
 void guibdd::ChargerBase()
 {
     CurseurOccupe curseur;
-    delete mpParser;
-    mpParser = nullptr;
+    mnErreurLecture = 0;
     mpModeleCourant = nullptr;
     mnColonnes = 0;
     for (int nBase = 0; nBase < static_cast<int>(BasesBDD().size()); ++nBase)
@@ -330,23 +341,33 @@ void guibdd::ChargerBase()
         return;
 
     const DescriptionBase& base = BasesBDD()[static_cast<std::size_t>(nBase)];
-    mpParser = new vorlance::BDDParser(base.sFichier);
     mpModeleCourant = Modele(nBase);
     mnColonnes = static_cast<unsigned>(base.vEntetes.size());
-    mpModeleCourant->Charger(nBase, mpParser->GetBDD());
+    // Read straight into the table's rows: the editor keeps no other copy of
+    // the file.
+    mnErreurLecture = mpModeleCourant->Lire(nBase, base.sFichier);
     AttacherModele(mpModeleCourant);
     AjusterColonnes();
     AfficherEtat();
 }
 
+void guibdd::RelireBase()
+{
+    if (!mpModeleCourant)
+        return;
+    CurseurOccupe curseur;
+    const int nBase = mpModeleCourant->GetBase();
+    mnErreurLecture = mpModeleCourant->Lire(nBase, BasesBDD()[static_cast<std::size_t>(nBase)].sFichier);
+}
+
 void guibdd::AfficherEtat()
 {
-    if (!mpModeleCourant || mpModeleCourant->GetLignesEcartees().empty())
+    if (!mpModeleCourant || mpModeleCourant->GetLignesEcartees().EstVide())
     {
         ui->labelEtat->clear();
         return;
     }
-    ui->labelEtat->setText(MessageLignesEcartees(mpModeleCourant->GetLignesEcartees().size(),
+    ui->labelEtat->setText(MessageLignesEcartees(mpModeleCourant->GetLignesEcartees().Taille(),
                                                  BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())]));
 }
 
@@ -396,37 +417,59 @@ bool guibdd::QuitterLaTable()
 
 bool guibdd::EcrireTable()
 {
-    if (!mpModeleCourant || mnColonnes == 0 || !mpParser)
+    if (!mpModeleCourant || mnColonnes == 0)
         return true;
     const bool bDossiers = mpModeleCourant->GetBase() == BaseDossiers;
     if (bDossiers && !ConfirmerEcritureDossiers())
         return false;
     const std::vector<vorlance::IAdministration*> vOuvertes = AdministrationsExistantes();
 
+    // The parser holds the rows written until the administrations have
+    // taken theirs from them, then goes: the table alone holds the database
+    // afterwards.
     bool bEcrit = false;
     QString sMessage;
+    std::unique_ptr<vorlance::BDDParser> pFichier;
     {
         CurseurOccupe curseur;
-        const Lignes avant = mpParser->GetBDD();
-        mpParser->SetBDD(mpModeleCourant->LignesAEcrire());
-        bEcrit = mpParser->Write();
-        if (!bEcrit)
+        pFichier = ParserPourEcrire(BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())].sFichier,
+                                    sMessage);
+        if (pFichier)
         {
-            // The parser keeps the rows of the file as it is on disk, so that
-            // a merge still compares with them; the table keeps the edits
-            // for another try.
-            sMessage = MessageEcriture(*mpParser);
-            mpParser->SetBDD(avant);
+            mpModeleCourant->PlacerLignes(*pFichier);
+            bEcrit = pFichier->Write();
+            if (!bEcrit)
+                sMessage = MessageEcriture(*pFichier);
         }
     }
+    // On failure the table keeps the edits for another try.
     if (!bEcrit)
     {
         Notifier(this, QStringLiteral("Impossible d'enregistrer."), sMessage);
         return false;
     }
     mpModeleCourant->MarquerEnregistre();
-    ApresEcriture(bDossiers, vOuvertes);
+    ApresEcriture(bDossiers, vOuvertes, pFichier->GetLignes());
     return true;
+}
+
+std::unique_ptr<vorlance::BDDParser> guibdd::ParserPourEcrire(const std::string& sFichier, QString& sMessage) const
+{
+    if (mnErreurLecture != 0)
+    {
+        sMessage = MessageLecture(sFichier, mnErreurLecture);
+        return nullptr;
+    }
+    // The parser is the one writer that replaces a file safely (temporary
+    // file, copy of the previous version, rename). It refuses to write over
+    // a file that cannot be read now, whose rows nobody has seen.
+    auto pParser = std::make_unique<vorlance::BDDParser>(sFichier);
+    if (pParser->LectureEchouee())
+    {
+        sMessage = MessageEcriture(*pParser);
+        return nullptr;
+    }
+    return pParser;
 }
 
 bool guibdd::ConfirmerEcritureDossiers()
@@ -447,7 +490,8 @@ bool guibdd::ConfirmerEcritureDossiers()
                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdministration*>& vOuvertes)
+void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdministration*>& vOuvertes,
+                           const Lignes& vLignesEcrites)
 {
     // The catalogues of the opened administrations follow the file; one not
     // opened yet reads them when it is (opening it here would read all its
@@ -458,14 +502,16 @@ void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdminist
         CurseurOccupe curseur;
         for (vorlance::IAdministration* pAdministration : AdministrationsExistantes())
             pAdministration->ChargerBDD();
-        // The parser holds the rows just written: each administration takes
-        // its own from them instead of reading the file again.
-        const bool bLignesEcrites = mpParser && mpParser->GetNomFichier() == vorlance::gsFichierDossiers;
+        // Each administration takes its own dossiers from the rows just
+        // written instead of reading the file again.
+        const bool bLignesEcrites = mpModeleCourant &&
+                                    BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())].sFichier ==
+                                        std::string(vorlance::gsFichierDossiers);
         if (bDossiers)
             for (vorlance::IAdministration* pAdministration : vOuvertes)
             {
                 if (bLignesEcrites)
-                    pAdministration->RechargerDossiers(mpParser->GetLignes());
+                    pAdministration->RechargerDossiers(vLignesEcrites);
                 else
                     pAdministration->RechargerDossiers();
             }

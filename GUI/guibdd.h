@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 class FiltreBDD;
@@ -66,6 +68,8 @@ private:
     ModeleBDD* Modele(int nBase) const;
     // Reads the database named by comboBoxBDD into its model and shows it.
     void ChargerBase();
+    // The table shows the file of its database again, as it now is.
+    void RelireBase();
     // Shows pModele in the table, through the filter.
     void AttacherModele(ModeleBDD* pModele);
     // Column widths that fit the texts, within bounds, so that long lists do
@@ -77,21 +81,28 @@ private:
     // Writes the table to its file; false, after telling why, when nothing
     // was written.
     bool EcrireTable();
+    // A parser of sFichier, the file of the database shown, through which
+    // it is written; null, with the reason in sMessage, when the file could
+    // not be read (when shown, or now): it is never written over.
+    std::unique_ptr<vorlance::BDDParser> ParserPourEcrire(const std::string& sFichier, QString& sMessage) const;
     // Before the dossier file is written: true unless an administration holds
     // unsaved changes (those would be read over) and the user cancels.
     bool ConfirmerEcritureDossiers();
     // After a database file was written: catalogues reloaded everywhere, the
-    // dossiers of vOuvertes read again when the dossier file was written, and
-    // the administration window refreshed.
-    void ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdministration*>& vOuvertes);
+    // dossiers of vOuvertes taken again from vLignesEcrites, the rows just
+    // written, when the dossier file was written, and the administration
+    // window refreshed.
+    void ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdministration*>& vOuvertes,
+                       const std::vector<std::vector<std::string>>& vLignesEcrites);
     // The status line: the rows of the file that the table does not show.
     void AfficherEtat();
     // Fills comboBoxCamp and enables it for a database with a faction column.
     void PreparerFiltreCamp(int nBase);
 
     Ui_guibdd* ui;
-    // Parser of the file shown; null when none. Owned.
-    vorlance::BDDParser* mpParser;
+    // Why the file of the database shown could not be read (errno value); 0
+    // when it was read, or none is shown.
+    int mnErreurLecture;
     // One model per database, in the order of comboBoxBDD. Owned.
     ModeleBDD* mpModelePouvoirs;
     ModeleBDD* mpModeleTalents;

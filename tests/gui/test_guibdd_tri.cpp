@@ -73,6 +73,13 @@ private slots:
     void editerApresTriEtFiltre();
     void supprimerApresTri();
     void ajouterSousFiltre();
+    void triSuitLesEditions();
+    void triNumeriqueSuitLesEditions();
+    void filtreRetireSousTri();
+    void filtreTexteCasseUnicode_data();
+    void filtreTexteCasseUnicode();
+    void filtreCampCasse_data();
+    void filtreCampCasse();
 
 private:
     BancEditeur mBanc;
@@ -134,6 +141,10 @@ void TestGuibddTri::filtreTexte_data()
     QTest::newRow("camp") << "demon" << QStringList({"Feu follet"});
     QTest::newRow("rien") << "introuvable" << QStringList();
     QTest::newRow("vide") << "" << VersListe({"Lumière aveuglante", "Feu follet", "Sans camp"});
+    QTest::newRow("sans accent dans une cellule accentuée") << "LUMI" << VersListe({"Lumière aveuglante"});
+    QTest::newRow("majuscule accentuée") << QString::fromUtf8("LUMIÈRE") << VersListe({"Lumière aveuglante"});
+    QTest::newRow("lettre accentuée seule") << QString::fromUtf8("È") << VersListe({"Lumière aveuglante"});
+    QTest::newRow("séparateur des listes") << "p:" << VersListe({"Sans camp"});
 }
 
 void TestGuibddTri::filtreTexte()
@@ -254,6 +265,124 @@ void TestGuibddTri::ajouterSousFiltre()
     Cliquer(editeur, "ButtonEnregistrer");
     QCOMPARE(LignesDuFichier(gFichiers[Superieurs]),
              VersListe({"Clothilde;Ange", "Barnabé;Demon", "Odin;Viking", "Nouveau;Grec", "Trois;champs;ici"}));
+}
+
+// A sorted column stays sorted when a cell of it changes, a row comes or a
+// row goes: the edited row moves to its place.
+void TestGuibddTri::triSuitLesEditions()
+{
+    mBanc.Repertoire().EcrireLignes(gFichiers[Superieurs], {"Zoé;Ange", "émile;Demon", "Abel;Ange", "Eve;Psi"});
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    editeur.show();
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    CliquerEntete(editeur, 0);
+    QCOMPARE(Colonne(editeur, 0), VersListe({"Abel", "émile", "Eve", "Zoé"}));
+
+    QVERIFY(Editer(editeur, 0, 0, "Zacharie"));
+    QCOMPARE(Colonne(editeur, 0), VersListe({"émile", "Eve", "Zacharie", "Zoé"}));
+    QVERIFY(Editer(editeur, 3, 0, "Élodie"));
+    QCOMPARE(Colonne(editeur, 0), VersListe({"Élodie", "émile", "Eve", "Zacharie"}));
+
+    Cliquer(editeur, "ButtonAjouterLigne");
+    QCOMPARE(Colonne(editeur, 0), VersListe({"Élodie", "émile", "Eve", "Nouveau", "Zacharie"}));
+    Table(editeur)->setCurrentIndex(Table(editeur)->model()->index(0, 0));
+    Cliquer(editeur, "ButtonSupprimerLigne");
+    QVERIFY(Editer(editeur, 0, 0, "Ysé"));
+    QCOMPARE(Colonne(editeur, 0), VersListe({"Eve", "Nouveau", "Ysé", "Zacharie"}));
+
+    Cliquer(editeur, "ButtonEnregistrer");
+    QCOMPARE(LignesDuFichier(gFichiers[Superieurs]), VersListe({"Ysé;Demon", "Zacharie;Ange", "Eve;Psi", "Nouveau;"}));
+}
+
+void TestGuibddTri::triNumeriqueSuitLesEditions()
+{
+    mBanc.Repertoire().EcrireLignes(gFichiers[Pouvoirs], {"Un;10;;10;0;;Ange;Mental;", "Deux;9;;9;0;;Ange;Mental;",
+                                                          "Trois;100;;100;0;;Ange;Mental;"});
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    editeur.show();
+    ListeDesBases(editeur)->setCurrentIndex(Pouvoirs);
+    CliquerEntete(editeur, 1);
+    QCOMPARE(Colonne(editeur, 0), QStringList({"Deux", "Un", "Trois"}));
+
+    QVERIFY(Editer(editeur, 2, 1, "1"));
+    QCOMPARE(Colonne(editeur, 1), QStringList({"1", "9", "10"}));
+    QCOMPARE(Colonne(editeur, 0), QStringList({"Trois", "Deux", "Un"}));
+    QVERIFY(Editer(editeur, 1, 1, "1000"));
+    QCOMPARE(Colonne(editeur, 0), QStringList({"Trois", "Un", "Deux"}));
+}
+
+// Rows that come back when the filter goes take their place in the order
+// sorted.
+void TestGuibddTri::filtreRetireSousTri()
+{
+    mBanc.Repertoire().EcrireLignes(
+        gFichiers[Superieurs], {"Zoé;Ange", "émile;Demon", "Abel;Ange", "Édouard;Viking", "eric;Grec", "Eve;Psi"});
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    editeur.show();
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    Filtre(editeur)->setText("ange");
+    CliquerEntete(editeur, 0);
+    CliquerEntete(editeur, 0);
+    QCOMPARE(Colonne(editeur, 0), VersListe({"Zoé", "Abel"}));
+    Filtre(editeur)->clear();
+    QCOMPARE(Colonne(editeur, 0), VersListe({"Zoé", "Eve", "eric", "émile", "Édouard", "Abel"}));
+    Filtre(editeur)->setText("i");
+    QCOMPARE(Colonne(editeur, 0), VersListe({"Eve", "eric", "émile", "Édouard"}));
+}
+
+// Letter case is ignored as Unicode has it: the long s and the Kelvin sign
+// match "s" and "k"; an accented letter matches only itself.
+void TestGuibddTri::filtreTexteCasseUnicode_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("noms");
+    QTest::newRow("s long") << "LOST" << QStringList({QString::fromUtf8("Loſt")});
+    QTest::newRow("signe kelvin") << "5k" << QStringList({QString::fromUtf8("Froid 5\u212A")});
+    QTest::newRow("lettre accentuée") << "zoe" << QStringList();
+    QTest::newRow("sans la lettre accentuée") << "ZO" << QStringList({QString::fromUtf8("Zoé")});
+    QTest::newRow("autre colonne") << "gre" << QStringList({"ordinaire"});
+}
+
+void TestGuibddTri::filtreTexteCasseUnicode()
+{
+    QFETCH(QString, texte);
+    QFETCH(QStringList, noms);
+    mBanc.Repertoire().EcrireLignes(gFichiers[Superieurs],
+                                    {"Loſt;Demon", "Froid 5\u212A;Ange", "Zoé;Psi", "ordinaire;Grec"});
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    Filtre(editeur)->setText(texte);
+    QCOMPARE(Colonne(editeur, 0), noms);
+}
+
+// The faction chosen is compared without regard to letter case, and only
+// with the whole cell.
+void TestGuibddTri::filtreCampCasse_data()
+{
+    QTest::addColumn<QString>("camp");
+    QTest::addColumn<QStringList>("noms");
+    QTest::newRow("Ange") << "Ange" << QStringList({"A", "B"});
+    QTest::newRow("Demon") << "Demon" << QStringList({"F"});
+    QTest::newRow("Sans camp") << "Sans camp" << QStringList({"E"});
+    QTest::newRow("Tous les camps") << "Tous les camps" << QStringList({"A", "B", "C", "D", "E", "F", "G"});
+}
+
+void TestGuibddTri::filtreCampCasse()
+{
+    QFETCH(QString, camp);
+    QFETCH(QStringList, noms);
+    mBanc.Repertoire().EcrireLignes(gFichiers[Superieurs],
+                                    {"A;ange", "B;ANGE", "C;Ange ", "D;Ângé", "E;", "F;DEMON", "G;Démon"});
+    GUIAdministration administration;
+    guibdd editeur(&administration);
+    ListeDesBases(editeur)->setCurrentIndex(Superieurs);
+    Camps(editeur)->setCurrentIndex(Camps(editeur)->findText(camp));
+    QCOMPARE(Camps(editeur)->currentText(), camp);
+    QCOMPARE(Colonne(editeur, 0), noms);
 }
 
 QTEST_MAIN(TestGuibddTri)
