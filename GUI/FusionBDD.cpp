@@ -3,10 +3,9 @@
 #include "GUI/BasesBDD.h"
 #include "GUI/TexteUtf8.h"
 #include "GUI/ValidationBDD.h"
+#include "recordfiles/BDDParser.h"
 
 #include <QStringList>
-
-#include <unordered_set>
 
 namespace
 {
@@ -28,37 +27,14 @@ QString Ligne(const std::vector<std::string>& noms, const QString& sUne, const Q
     return sLigne + QLatin1Char('.');
 }
 
-// The key of a row: the fields of the key's columns, each after its length,
-// so that no text can make two different keys alike. False when the row does
-// not have those columns.
-bool Cle(const std::vector<std::string>& valeurs, const std::vector<int>& colonnes, std::string& sCle)
-{
-    sCle.clear();
-    for (int nColonne : colonnes)
-    {
-        if (nColonne < 0 || static_cast<std::size_t>(nColonne) >= valeurs.size())
-            return false;
-        const std::string& sValeur = valeurs[static_cast<std::size_t>(nColonne)];
-        sCle += std::to_string(sValeur.size());
-        sCle += ':';
-        sCle += sValeur;
-    }
-    return true;
-}
-
 } // namespace
 
-ResultatFusion CalculerFusion(const std::vector<std::vector<std::string>>& fichier,
-                              const std::vector<std::vector<std::string>>& autres, int nBase)
+ResultatFusion CalculerFusion(vorlance::BDDParser& courant, const std::vector<std::vector<std::string>>& autres,
+                              int nBase)
 {
     ResultatFusion resultat;
     const DescriptionBase& base = BasesBDD()[static_cast<std::size_t>(nBase)];
-    const std::vector<int>& cles = base.vCles;
-    std::unordered_set<std::string> presentes;
-    std::string sCle;
-    for (const std::vector<std::string>& valeurs : fichier)
-        if (Cle(valeurs, cles, sCle))
-            presentes.insert(sCle);
+    std::vector<int> cles = base.vCles;
     for (const std::vector<std::string>& valeurs : autres)
     {
         const std::string sNom = valeurs.empty() ? std::string() : valeurs.front();
@@ -72,8 +48,10 @@ ResultatFusion CalculerFusion(const std::vector<std::vector<std::string>>& fichi
             resultat.vNomsRefuses.push_back(sNom);
             continue;
         }
-        Cle(valeurs, cles, sCle);
-        if (presentes.count(sCle) != 0)
+        std::vector<std::string> cle;
+        for (int nColonne : cles)
+            cle.push_back(valeurs[static_cast<std::size_t>(nColonne)]);
+        if (courant.FindLineValues(cle, cles))
             resultat.vDejaPresentes.push_back(sNom);
         else
             resultat.vAjoutees.push_back(valeurs);

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace vorlance
+{
+class BDDParser;
+}
+
 // The merge of another file into a database: which of its rows are added and
 // which are left out, and why.
 struct ResultatFusion
@@ -18,14 +23,12 @@ struct ResultatFusion
     std::vector<std::string> vNomsRefuses;
 };
 
-// The rows of autres to add to database nBase (IndexBase), whose file holds
-// the rows fichier: rows of the database's field count, with an accepted name,
-// whose key no row of the file holds yet (exact comparison; a row of the file
-// of another field count counts when it has the key's columns). Keys are
-// looked up in the file as it was before the merge: two new rows of the same
-// key are both added.
-ResultatFusion CalculerFusion(const std::vector<std::vector<std::string>>& fichier,
-                              const std::vector<std::vector<std::string>>& autres, int nBase);
+// The rows of autres to add to database nBase (IndexBase), whose file is read
+// by courant: rows of the database's field count, with an accepted name, whose
+// key the file does not hold yet. Keys are looked up in the file as it was
+// before the merge: two new rows of the same key are both added.
+ResultatFusion CalculerFusion(vorlance::BDDParser& courant, const std::vector<std::vector<std::string>>& autres,
+                              int nBase);
 
 // What the user is told after the merge: the count of rows added (the
 // database's own sentence), then each kind of row left out with its count and

@@ -237,15 +237,19 @@ void guibdd::Fusionner()
 
     // The file as it now is (the table's edits saved, if they were), in its
     // own order: the rows set aside by the table keep their place. A file
-    // that could not be read holds no row known to the editor.
-    static const Lignes aucune;
+    // that cannot be read is never merged into.
     QString sMessage;
     std::unique_ptr<vorlance::BDDParser> pFichier;
     {
         CurseurOccupe curseur;
         pFichier = ParserPourEcrire(base.sFichier, sMessage);
     }
-    const ResultatFusion resultat = CalculerFusion(pFichier ? pFichier->GetLignes() : aucune, autres, nBase);
+    if (!pFichier)
+    {
+        Notifier(this, sRefus, sMessage);
+        return;
+    }
+    const ResultatFusion resultat = CalculerFusion(*pFichier, autres, nBase);
     if (!resultat.vAjoutees.empty())
     {
         const bool bDossiers = nBase == BaseDossiers;
@@ -253,7 +257,6 @@ void guibdd::Fusionner()
             return;
         const std::vector<vorlance::IAdministration*> vOuvertes = AdministrationsExistantes();
         bool bEcrit = false;
-        if (pFichier)
         {
             CurseurOccupe curseur;
             for (const std::vector<std::string>& vAjoutee : resultat.vAjoutees)
