@@ -50,10 +50,19 @@ void EtatEnregistre::Memoriser(const TableDossiers& dossiers, const std::string&
     {
         if (!entree.second)
             continue;
+        const auto itLue = pLues->find(entree.first);
+        Dossier* pDossier = dynamic_cast<Dossier*>(entree.second);
+        // The usual case makes no row: opening 10 000 dossiers would make
+        // them all for nothing.
+        if (itLue != pLues->end() && pDossier)
+        {
+            mvEntrees.push_back(Entree{entree.first, entree.second, itLue->second});
+            pDossier->MarquerEnregistre(this);
+            continue;
+        }
         // The row first: making it may hand the character out, which counts
         // as a change until the mark.
         const std::vector<std::string> vChamps = ChampsDossier(*entree.second, msCamp);
-        const auto itLue = pLues->find(entree.first);
         mvEntrees.push_back(Entree{entree.first, entree.second,
                                    itLue != pLues->end() ? itLue->second : CalculerEmpreinte(vChamps)});
         Suivre(*entree.second, vChamps);
@@ -78,11 +87,17 @@ void EtatEnregistre::MemoriserEcrites(const std::vector<std::string>& vNoms, con
               [](const Entree& a, const Entree& b) { return a.sNom < b.sNom; });
 }
 
-void EtatEnregistre::Oublier(const std::string& sNom, const IDossier* pDossier)
+std::vector<EtatEnregistre::Entree>::const_iterator EtatEnregistre::Trouver(const std::string& sNom) const
 {
     const auto it = std::lower_bound(mvEntrees.begin(), mvEntrees.end(), sNom,
                                      [](const Entree& entree, const std::string& s) { return entree.sNom < s; });
-    if (it != mvEntrees.end() && it->sNom == sNom)
+    return it != mvEntrees.end() && it->sNom == sNom ? it : mvEntrees.end();
+}
+
+void EtatEnregistre::Oublier(const std::string& sNom, const IDossier* pDossier)
+{
+    const auto it = Trouver(sNom);
+    if (it != mvEntrees.end())
         mvEntrees.erase(it);
     mmLignesAvantModification.erase(pDossier);
 }
@@ -118,10 +133,8 @@ bool EtatEnregistre::LignesCommeEnregistrees(const std::vector<std::vector<std::
         // The rows the loader passes over change nothing.
         if (!EstLigneDossierDuCamp(vLigne, sCamp))
             continue;
-        const auto it = std::lower_bound(
-            mvEntrees.begin(), mvEntrees.end(), vLigne[0],
-            [](const Entree& entree, const std::string& s) { return entree.sNom < s; });
-        if (it == mvEntrees.end() || it->sNom != vLigne[0])
+        const auto it = Trouver(vLigne[0]);
+        if (it == mvEntrees.end())
             return false;
         const std::size_t nIndex = static_cast<std::size_t>(it - mvEntrees.begin());
         // A name on a second row would be a name held twice.

@@ -65,6 +65,8 @@ private:
     };
 
     void Vider();
+    // The entry of the name; end() when there is none.
+    std::vector<Entree>::const_iterator Trouver(const std::string& sNom) const;
     // Keeps the row in full when the dossier cannot say it changed.
     void Suivre(IDossier& dossier, const std::vector<std::string>& vChamps);
     std::string LigneEnregistrable(IDossier& dossier);

@@ -21,6 +21,9 @@ namespace
 // of the dossier file.
 const char* const kNomsCaracteristiques[] = {
     "Force", "Agilite", "Perception", "Presence", "Volonte", "Foi"};
+const int kNombreCaracteristiques = 6;
+static_assert(sizeof(kNomsCaracteristiques) / sizeof(kNomsCaracteristiques[0]) == kNombreCaracteristiques,
+              "one name per characteristic held");
 
 const char* const kErreurFiche = "Impossible de sauvegarder la fiche";
 
@@ -64,7 +67,7 @@ void ViderTable(std::map<std::string, T*>& table)
 // Place of a characteristic among the six; -1 for any other name.
 int IndexCaracteristique(const std::string& sNom)
 {
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kNombreCaracteristiques; ++i)
         if (sNom == kNomsCaracteristiques[i])
             return i;
     return -1;
@@ -96,7 +99,7 @@ Personnage::Personnage(const std::string& sNom, float fModificateurSeuils)
 {
     msNom = sNom;
     mfModificateurSeuils = fModificateurSeuils;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kNombreCaracteristiques; ++i)
     {
         mvCaracteristiques[i].emplace(kNomsCaracteristiques[i]);
         // Every characteristic starts at level 2.
@@ -141,7 +144,7 @@ void Personnage::Copier(const IPersonnage& source)
     msNom = source.GetNom();
     mfModificateurSeuils = source.GetModificateurSeuils();
 
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kNombreCaracteristiques; ++i)
     {
         const ICaracteristique* pSource = source.ChercherCaracteristique(kNomsCaracteristiques[i]);
         if (pSource)
