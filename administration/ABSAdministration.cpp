@@ -215,12 +215,21 @@ void ABSAdministration::ChargerCatalogues(bool bPouvoirsSansCamp, bool bTalentsP
 
 void ABSAdministration::ChargerDossiers()
 {
+    ChargerDossiers(nullptr);
+}
+
+void ABSAdministration::ChargerDossiers(const std::vector<std::vector<std::string>>* pLignes)
+{
     LibererDossiers();
     mvNomsEnDouble.clear();
     EmpreintesLues lues;
-    mmDossiers = ChargerBDDDossiers(GetNom(), &mvNomsEnDouble, &lues);
+    mmDossiers = pLignes ? ChargerBDDDossiers(GetNom(), *pLignes, &mvNomsEnDouble, &lues)
+                         : ChargerBDDDossiers(GetNom(), &mvNomsEnDouble, &lues);
     msFichiersCataloguesDossiers = msFichiersCatalogues;
-    mEtatEnregistre.Memoriser(mmDossiers, GetNom(), &lues);
+    if (mbAjusterChargement)
+        AjusterDossiersCharges();
+    // Adjusted first: the dossiers as read and adjusted are the saved state.
+    mEtatEnregistre.Memoriser(mmDossiers, GetNom(), lues);
     MettreAJourAvertissements();
 }
 
@@ -258,9 +267,7 @@ void ABSAdministration::MettreAJourAvertissements()
 
 void ABSAdministration::RechargerDossiers()
 {
-    ChargerDossiers();
-    if (mbAjusterChargement)
-        AjusterDossiersCharges(mbLimitesActivesChargement);
+    ChargerDossiers(nullptr);
 }
 
 void ABSAdministration::RechargerDossiers(const std::vector<std::vector<std::string>>& vLignes)
@@ -270,21 +277,7 @@ void ABSAdministration::RechargerDossiers(const std::vector<std::vector<std::str
     if (mvNomsEnDouble.empty() && msFichiersCataloguesDossiers == msFichiersCatalogues
         && mEtatEnregistre.LignesCommeEnregistrees(vLignes, GetNom()) && !ModificationsNonEnregistrees())
         return;
-    LibererDossiers();
-    mvNomsEnDouble.clear();
-    EmpreintesLues lues;
-    mmDossiers = ChargerBDDDossiers(GetNom(), vLignes, &mvNomsEnDouble, &lues);
-    msFichiersCataloguesDossiers = msFichiersCatalogues;
-    mEtatEnregistre.Memoriser(mmDossiers, GetNom(), &lues);
-    MettreAJourAvertissements();
-    if (mbAjusterChargement)
-        AjusterDossiersCharges(mbLimitesActivesChargement);
-}
-
-void ABSAdministration::MemoriserEtatEnregistre()
-{
-    // The file is as it was read: the dossiers were only adjusted.
-    mEtatEnregistre.Memoriser(mmDossiers, GetNom(), nullptr);
+    ChargerDossiers(&vLignes);
 }
 
 bool ABSAdministration::ModificationsNonEnregistrees()
@@ -292,24 +285,27 @@ bool ABSAdministration::ModificationsNonEnregistrees()
     return mEtatEnregistre.Modifications(mmDossiers);
 }
 
-void ABSAdministration::AjusterDossiersCharges(bool bLimitesActives)
+void ABSAdministration::AjusterAuChargement(bool bLimitesActives)
 {
     mbAjusterChargement = true;
     mbLimitesActivesChargement = bLimitesActives;
+}
+
+void ABSAdministration::AjusterDossiersCharges()
+{
     for (auto& entree : mmDossiers)
     {
         if (!entree.second)
             continue;
         IDossier& dossier = *entree.second;
         Personnage copie(*dossier.GetPersonnage());
-        if (!bLimitesActives)
+        if (!mbLimitesActivesChargement)
             copie.SetLimitesActives(false);
         dossier.SetPersonnage(copie);
         // From now on the grade follows the PA; the grade read stays until
         // the first change.
         dossier.SetGradeAutomatique(true);
     }
-    MemoriserEtatEnregistre();
 }
 
 void ABSAdministration::RefuserDossierExistant(const std::string& sNom)
@@ -349,11 +345,10 @@ void ABSAdministration::EffacerEtSupprimerDossier(const std::string& sNom)
         return;
     // Erased on disk first: if that fails the dossier is still here to save.
     EffacerDossier(*it->second, GetNom());
-    const IDossier* pEfface = it->second;
+    // The file no longer holds it: nothing of it is left to save.
+    mEtatEnregistre.Oublier(sNom, it->second);
     delete it->second;
     mmDossiers.erase(it);
-    // The file no longer holds it: nothing of it is left to save.
-    mEtatEnregistre.Oublier(sNom, pEfface);
 }
 
 // ---------------------------------------------------------------------------

@@ -79,9 +79,11 @@ protected:
     // The dossiers of the faction GetNom() from the dossier file; replaces the
     // dossiers held (only called by the constructors of the kinds).
     void ChargerDossiers();
-    // Grec, Monstre and Viking: grade computed from the PA, and for the Vikings
-    // characters without PP. Neither is stored in the dossier file.
-    void AjusterDossiersCharges(bool bLimitesActives);
+    // Grec, Monstre and Viking, before ChargerDossiers: every reading of the
+    // dossiers then computes the grade from the PA, and for the Vikings
+    // (bLimitesActives false) leaves the characters without PP. Neither is
+    // stored in the dossier file.
+    void AjusterAuChargement(bool bLimitesActives);
     // Stores a new dossier (owned) under its name; "Ce dossier existe deja"
     // when the name is taken (the dossier is then deleted).
     void AjouterNouveauDossier(const std::string& sNom, IDossier* pDossier);
@@ -122,9 +124,11 @@ protected:
     IPouvoir& TrouverPouvoirCatalogue(const std::string& sPouvoir);
 
 private:
-    // Remembers the dossiers held as they now are, after they were adjusted
-    // (the file is still as read).
-    void MemoriserEtatEnregistre();
+    // The dossiers of the faction from pLignes, rows of the dossier file
+    // already read, or from the file when null; adjusted, then taken as the
+    // saved state.
+    void ChargerDossiers(const std::vector<std::vector<std::string>>* pLignes);
+    void AjusterDossiersCharges();
     // Says again what the catalogues and the dossiers held have wrong.
     void MettreAJourAvertissements();
 
@@ -159,7 +163,7 @@ private:
     // talents and powers in them.
     std::string msFichiersCatalogues;
     std::string msFichiersCataloguesDossiers;
-    // How the kind adjusts its loaded dossiers, replayed by a reload.
+    // How the kind adjusts its loaded dossiers (AjusterAuChargement).
     bool mbAjusterChargement;
     bool mbLimitesActivesChargement;
 };

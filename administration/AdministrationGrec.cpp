@@ -11,9 +11,9 @@ namespace vorlance
 AdministrationGrec::AdministrationGrec()
 {
     ChargerBDD();
-    ChargerDossiers();
     // The automatic grade is not kept in the dossier file.
-    AjusterDossiersCharges(true);
+    AjusterAuChargement(true);
+    ChargerDossiers();
 }
 
 AdministrationGrec::~AdministrationGrec() = default;

@@ -11,9 +11,9 @@ namespace vorlance
 AdministrationMonstre::AdministrationMonstre()
 {
     ChargerBDD();
-    ChargerDossiers();
     // The automatic grade is not kept in the dossier file.
-    AjusterDossiersCharges(true);
+    AjusterAuChargement(true);
+    ChargerDossiers();
 }
 
 AdministrationMonstre::~AdministrationMonstre() = default;

@@ -13,10 +13,10 @@ namespace vorlance
 AdministrationViking::AdministrationViking()
 {
     ChargerBDD();
-    ChargerDossiers();
     // Neither the automatic grade nor the missing PP are kept in the dossier
     // file.
-    AjusterDossiersCharges(false);
+    AjusterAuChargement(false);
+    ChargerDossiers();
 }
 
 AdministrationViking::~AdministrationViking() = default;

@@ -198,12 +198,6 @@ bool EstLigneDuDossier(const std::vector<std::string>& vChamps, const std::strin
            && EqualNoCase(vChamps[CHAMP_CAMP_DOSSIER], sCamp);
 }
 
-// A row the loader opens for the faction: the full field count and the
-// faction's word.
-bool EstLigneChargeable(const std::vector<std::string>& vChamps, const std::string& sCamp)
-{
-    return vChamps.size() == CHAMPS_DOSSIER && EqualNoCase(vChamps[CHAMP_CAMP_DOSSIER], sCamp);
-}
 
 IDossier* LireDossier(const std::vector<std::string>& vChamps, bool bPsi, const TableTalents& talents,
                       const TablePouvoirs& pouvoirs)
@@ -263,7 +257,7 @@ IDossier* LireDossier(const std::vector<std::string>& vChamps, bool bPsi, const 
 
 bool EstLigneDossierDuCamp(const std::vector<std::string>& vChamps, const std::string& sCamp)
 {
-    return EstLigneChargeable(vChamps, sCamp);
+    return vChamps.size() == CHAMPS_DOSSIER && EqualNoCase(vChamps[CHAMP_CAMP_DOSSIER], sCamp);
 }
 
 BDDParser* OuvrirBDD(const std::string& sChemin)
@@ -367,7 +361,7 @@ public:
 
     void Ajouter(const std::vector<std::string>& v)
     {
-        if (!EstLigneChargeable(v, msCamp))
+        if (!EstLigneDossierDuCamp(v, msCamp))
             return;
         // The first row of a name wins; the others stay in the file as they
         // are, and the caller may say so.
@@ -503,7 +497,7 @@ void LirePouvoirsDossier(const std::string& sChamp, Personnage& personnage, cons
     }
 }
 
-std::vector<std::string> ChampsDossier(IDossier& dossier, const std::string& sCamp)
+std::vector<std::string> ChampsDossier(const IDossier& dossier, const std::string& sCamp)
 {
     const IPersonnage& personnage = *dossier.GetPersonnage();
     std::vector<std::string> v;
@@ -556,7 +550,7 @@ std::vector<std::vector<std::string>> SauverDossiers(const std::vector<IDossier*
     for (unsigned i = 0; i < pParser->GetValidLineCount(); ++i)
     {
         const std::vector<std::string>& v = pParser->GetLigne(i);
-        if (EstLigneChargeable(v, sCamp))
+        if (EstLigneDossierDuCamp(v, sCamp))
             mLignes.emplace(v[0], i);
     }
 

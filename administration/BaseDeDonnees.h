@@ -84,7 +84,7 @@ void LirePouvoirsDossier(const std::string& sChamp, Personnage& personnage, cons
 
 // The 18 fields of a dossier's row; the talents and powers the catalogues
 // lacked are written back as they were read.
-std::vector<std::string> ChampsDossier(IDossier& dossier, const std::string& sCamp);
+std::vector<std::string> ChampsDossier(const IDossier& dossier, const std::string& sCamp);
 
 // Writes the dossier's row: the row the loader opens for it (the first row of
 // 18 fields with the same name, exact, and faction, case ignored) is

@@ -19,30 +19,21 @@ void EtatEnregistre::Vider()
     mmLignesAvantModification.clear();
 }
 
-std::string EtatEnregistre::LigneEnregistrable(IDossier& dossier)
+std::string EtatEnregistre::LigneEnregistrable(const IDossier& dossier) const
 {
     return BDDParser::EncoderLigne(ChampsDossier(dossier, msCamp));
 }
 
-void EtatEnregistre::Suivre(IDossier& dossier, const std::vector<std::string>& vChamps)
+void EtatEnregistre::Suivre(IDossier& dossier)
 {
     if (Dossier* pDossier = dynamic_cast<Dossier*>(&dossier))
         pDossier->MarquerEnregistre(this);
     else
-        mmLignesAvantModification[&dossier] = BDDParser::EncoderLigne(vChamps);
+        mmLignesAvantModification[&dossier] = LigneEnregistrable(dossier);
 }
 
-void EtatEnregistre::Memoriser(const TableDossiers& dossiers, const std::string& sCamp,
-                               const EmpreintesLues* pLues)
+void EtatEnregistre::Memoriser(const TableDossiers& dossiers, const std::string& sCamp, const EmpreintesLues& lues)
 {
-    // Without rows just read, the file is what it was at the last call.
-    EmpreintesLues lues;
-    if (!pLues)
-    {
-        for (const Entree& entree : mvEntrees)
-            lues[entree.sNom] = entree.empreinte;
-        pLues = &lues;
-    }
     Vider();
     msCamp = sCamp;
     mvEntrees.reserve(dossiers.size());
@@ -50,22 +41,13 @@ void EtatEnregistre::Memoriser(const TableDossiers& dossiers, const std::string&
     {
         if (!entree.second)
             continue;
-        const auto itLue = pLues->find(entree.first);
-        Dossier* pDossier = dynamic_cast<Dossier*>(entree.second);
-        // The usual case makes no row: opening 10 000 dossiers would make
-        // them all for nothing.
-        if (itLue != pLues->end() && pDossier)
-        {
-            mvEntrees.push_back(Entree{entree.first, entree.second, itLue->second});
-            pDossier->MarquerEnregistre(this);
-            continue;
-        }
-        // The row first: making it may hand the character out, which counts
-        // as a change until the mark.
-        const std::vector<std::string> vChamps = ChampsDossier(*entree.second, msCamp);
+        // Every dossier read has the sums of its row: opening 10 000 dossiers
+        // makes none of their rows.
+        const auto itLue = lues.find(entree.first);
         mvEntrees.push_back(Entree{entree.first, entree.second,
-                                   itLue != pLues->end() ? itLue->second : CalculerEmpreinte(vChamps)});
-        Suivre(*entree.second, vChamps);
+                                   itLue != lues.end() ? itLue->second
+                                                       : CalculerEmpreinte(ChampsDossier(*entree.second, msCamp))});
+        Suivre(*entree.second);
     }
 }
 
@@ -74,17 +56,12 @@ void EtatEnregistre::MemoriserEcrites(const std::vector<std::string>& vNoms, con
 {
     Vider();
     msCamp = sCamp;
-    const std::size_t nDossiers = std::min({vNoms.size(), vDossiers.size(), vEcrites.size()});
-    mvEntrees.reserve(nDossiers);
-    for (std::size_t i = 0; i < nDossiers; ++i)
+    mvEntrees.reserve(vDossiers.size());
+    for (std::size_t i = 0; i < vDossiers.size(); ++i)
     {
-        if (!vDossiers[i])
-            continue;
         mvEntrees.push_back(Entree{vNoms[i], vDossiers[i], CalculerEmpreinte(vEcrites[i])});
-        Suivre(*vDossiers[i], vEcrites[i]);
+        Suivre(*vDossiers[i]);
     }
-    std::sort(mvEntrees.begin(), mvEntrees.end(),
-              [](const Entree& a, const Entree& b) { return a.sNom < b.sNom; });
 }
 
 std::vector<EtatEnregistre::Entree>::const_iterator EtatEnregistre::Trouver(const std::string& sNom) const

@@ -32,13 +32,12 @@ public:
     EtatEnregistre(const EtatEnregistre&) = delete;
     EtatEnregistre& operator=(const EtatEnregistre&) = delete;
 
-    // The dossiers held are now as saved, each with the row the file would
-    // hold for it under the faction sCamp. pLues: the sums of the rows they
-    // were just read from; null when the file has not changed since the last
-    // call (dossiers adjusted after reading).
-    void Memoriser(const TableDossiers& dossiers, const std::string& sCamp, const EmpreintesLues* pLues);
+    // The dossiers held are now as saved, as just read for the faction sCamp
+    // (and adjusted); lues: the sums of the rows they were read from.
+    void Memoriser(const TableDossiers& dossiers, const std::string& sCamp, const EmpreintesLues& lues);
     // The same after a save: vEcrites[i] is the row just written for
-    // vDossiers[i], named vNoms[i].
+    // vDossiers[i], named vNoms[i]; three lists of the same length, in name
+    // order, without a null dossier.
     void MemoriserEcrites(const std::vector<std::string>& vNoms, const std::vector<IDossier*>& vDossiers,
                           const std::vector<std::vector<std::string>>& vEcrites, const std::string& sCamp);
     // The dossier's rows are gone from the file.
@@ -67,9 +66,10 @@ private:
     void Vider();
     // The entry of the name; end() when there is none.
     std::vector<Entree>::const_iterator Trouver(const std::string& sNom) const;
-    // Keeps the row in full when the dossier cannot say it changed.
-    void Suivre(IDossier& dossier, const std::vector<std::string>& vChamps);
-    std::string LigneEnregistrable(IDossier& dossier);
+    // Marks the dossier as saved; keeps its row in full when it cannot say
+    // it changed.
+    void Suivre(IDossier& dossier);
+    std::string LigneEnregistrable(const IDossier& dossier) const;
 
     std::string msCamp;
     // By name, as the dossier table.
