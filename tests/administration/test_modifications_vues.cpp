@@ -6,7 +6,6 @@
 
 #include "OutilsAdministration.h"
 
-#include "administration/BaseDeDonnees.h"
 #include "administration/EmpreinteLigne.h"
 #include "model/ICaracteristique.h"
 #include "model/IPersonnage.h"
@@ -72,13 +71,12 @@ TEST_F(AdministrationTest, ChaqueFaconDeChangerUnDossierEstVue)
             ASSERT_FALSE(admin.ModificationsNonEnregistrees());
 
             // Seen right after opening, and again after a save. Where the
-            // grade follows the PA, setting it changes nothing, and nothing
-            // must be said.
-            IDossier& alice = *admin.GetDossier("Alice");
-            const std::vector<std::string> vAvant = ChampsDossier(alice, genre.sNom);
-            cas.Changer(alice);
-            const bool bChange = ChampsDossier(alice, genre.sNom) != vAvant;
-            EXPECT_TRUE(bChange || std::string(cas.sCas) == "grade");
+            // grade follows the PA (all but angels and demons), setting it
+            // changes nothing, and nothing must be said.
+            const std::string sGenre = genre.sNom;
+            const bool bChange =
+                std::string(cas.sCas) != "grade" || sGenre == "Ange" || sGenre == "Demon";
+            cas.Changer(*admin.GetDossier("Alice"));
             EXPECT_EQ(bChange, admin.ModificationsNonEnregistrees());
             admin.SaveBDDDossiers();
             EXPECT_FALSE(admin.ModificationsNonEnregistrees());

@@ -1,6 +1,5 @@
-// Reading a record file one row at a time, without keeping it: the rows
-// must be exactly those a parser of the same file shows, whatever the file
-// looks like on disk.
+// Reading a record file one row at a time, without keeping it (the parser
+// itself reads this way): the rows of files as other editors leave them.
 
 #include "recordfiles/BDDParser.h"
 
@@ -10,7 +9,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,12 +18,6 @@ namespace
 {
 
 typedef std::vector<std::vector<std::string>> Lignes;
-
-void EcrireBrut(const std::string& fichier, const std::string& contenu)
-{
-    std::ofstream sortie(fichier, std::ios::binary | std::ios::trunc);
-    sortie << contenu;
-}
 
 Lignes Parcourir(const std::string& fichier, int* pErreur)
 {
@@ -38,32 +30,37 @@ Lignes Parcourir(const std::string& fichier, int* pErreur)
 
 } // namespace
 
-TEST(ParcoursLignes, MemesLignesQuUnParser)
+TEST(ParcoursLignes, LignesDeFichiersImparfaits)
 {
     RepertoireTemporaire rep;
     const std::string kMarque = "\xEF\xBB\xBF";
-    const std::pair<const char*, std::string> vCas[] = {
-        {"vide", ""},
-        {"une ligne sans fin de ligne", "Bob;Ange;4"},
-        {"fins de ligne CRLF", "Bob;Ange\r\nEve;Demon\r\n"},
-        {"lignes vides et retour seul", "\n\nBob;Ange\n\r\n\nEve;Demon\n\n"},
-        {"marque en tete", kMarque + "Bob;Ange\nEve;Demon\n"},
-        {"marque seule sur la premiere ligne", kMarque + "\nBob;Ange\n"},
-        {"marque ailleurs qu'en tete", "Bob;Ange\n" + kMarque + "Eve;Demon\n"},
-        {"marque echappee", "\\" + kMarque + "Bob;Ange\n"},
-        {"echappements", "a\\;b;c\\nd;\\\\;\\r\n\\e\nx;;\n"},
-        {"retour nu dans une ligne", "a\rb;c\n"},
-        {"derniere ligne en CR", "Bob;Ange\r"},
+    const struct
+    {
+        const char* sCas;
+        std::string sContenu;
+        Lignes attendues;
+    } vCas[] = {
+        {"vide", "", {}},
+        {"une ligne sans fin de ligne", "Bob;Ange;4", {{"Bob", "Ange", "4"}}},
+        {"fins de ligne CRLF", "Bob;Ange\r\nEve;Demon\r\n", {{"Bob", "Ange"}, {"Eve", "Demon"}}},
+        {"lignes vides et retour seul", "\n\nBob;Ange\n\r\n\nEve;Demon\n\n", {{"Bob", "Ange"}, {"Eve", "Demon"}}},
+        {"marque en tete", kMarque + "Bob;Ange\nEve;Demon\n", {{"Bob", "Ange"}, {"Eve", "Demon"}}},
+        {"marque seule sur la premiere ligne", kMarque + "\nBob;Ange\n", {{"Bob", "Ange"}}},
+        {"marque ailleurs qu'en tete", "Bob;Ange\n" + kMarque + "Eve;Demon\n",
+         {{"Bob", "Ange"}, {kMarque + "Eve", "Demon"}}},
+        {"marque echappee", "\\" + kMarque + "Bob;Ange\n", {{kMarque + "Bob", "Ange"}}},
+        {"echappements", "a\\;b;c\\nd;\\\\;\\r\n\\e\nx;;\n",
+         {{"a;b", "c\nd", "\\", "\r"}, {""}, {"x", "", ""}}},
+        {"retour nu dans une ligne", "a\rb;c\n", {{"a\rb", "c"}}},
+        {"derniere ligne en CR", "Bob;Ange\r", {{"Bob", "Ange"}}},
     };
     for (const auto& cas : vCas)
     {
-        SCOPED_TRACE(cas.first);
-        EcrireBrut("Brut.dat", cas.second);
+        SCOPED_TRACE(cas.sCas);
+        rep.EcrireFichier("Brut.dat", cas.sContenu);
         int nErreur = -1;
-        const Lignes lues = Parcourir("Brut.dat", &nErreur);
+        EXPECT_EQ(cas.attendues, Parcourir("Brut.dat", &nErreur));
         EXPECT_EQ(0, nErreur);
-        BDDParser parser("Brut.dat");
-        EXPECT_EQ(parser.GetLignes(), lues);
     }
 }
 
@@ -85,7 +82,7 @@ TEST(ParcoursLignes, FichierAbsentVideEtIllisibleSignale)
 TEST(ParcoursLignes, LesChampsPeuventEtreEmportes)
 {
     RepertoireTemporaire rep;
-    EcrireBrut("Brut.dat", "Bob;Ange\nEve;Demon\n");
+    rep.EcrireFichier("Brut.dat", "Bob;Ange\nEve;Demon\n");
     Lignes lignes;
     // The receiver takes the fields away; the next row comes whole anyway.
     const int nErreur = BDDParser::ParcourirLignes("Brut.dat", [&](std::vector<std::string>& vChamps) {
