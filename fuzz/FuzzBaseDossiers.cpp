@@ -11,7 +11,6 @@
 #include "model/IPouvoir.h"
 #include "model/ITalent.h"
 #include "recordfiles/BDDParser.h"
-#include "recordfiles/StringTools.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -105,29 +104,44 @@ void EssayerFaction(const fuzz::Genre& genre)
         return;
     }
 
-    // The rows of the dossiers saved are theirs; every other row is kept,
-    // unchanged and in order.
-    auto EstSauvee = [&](const Ligne& v) {
-        return v.size() > 4 && EqualNoCase(v[4], sCamp) && etat.count(v[0]) > 0;
+    // The row of a dossier saved is the one the loader opens: the first full
+    // row of the faction with its name. Every other row (another faction's,
+    // a second row of the name, a damaged one) is kept, unchanged and in
+    // order.
+    auto LignesSauvees = [&](const std::vector<Ligne>& vLignes) {
+        std::vector<bool> vSauvees(vLignes.size(), false);
+        std::set<std::string> vNomsVus;
+        for (std::size_t i = 0; i < vLignes.size(); ++i)
+            vSauvees[i] = EstLigneDossierDuCamp(vLignes[i], sCamp) && etat.count(vLignes[i][0]) > 0
+                          && vNomsVus.insert(vLignes[i][0]).second;
+        return vSauvees;
     };
     std::vector<Ligne> vAutresAvant, vAutresApres;
-    for (const Ligne& v : vAvant)
-        if (!EstSauvee(v))
-            vAutresAvant.push_back(v);
+    const std::vector<bool> vSauveesAvant = LignesSauvees(vAvant);
+    for (std::size_t i = 0; i < vAvant.size(); ++i)
+        if (!vSauveesAvant[i])
+            vAutresAvant.push_back(vAvant[i]);
     const std::vector<Ligne> vApres = Lignes();
+    const std::vector<bool> vSauveesApres = LignesSauvees(vApres);
     std::set<Ligne> sEcrites;
-    for (const Ligne& v : vApres)
+    for (std::size_t i = 0; i < vApres.size(); ++i)
     {
-        if (EstSauvee(v))
-            sEcrites.insert(v);
+        if (vSauveesApres[i])
+            sEcrites.insert(vApres[i]);
         else
-            vAutresApres.push_back(v);
+            vAutresApres.push_back(vApres[i]);
     }
     if (vAutresApres != vAutresAvant)
         fuzz::Echec("the save of " + sCamp + " changed a row it does not own");
     for (const auto& entree : etat)
         if (sEcrites.count(entree.second) == 0)
             fuzz::Echec("the dossier " + entree.first + " of " + sCamp + " was not written");
+
+    // Handed the rows just written, the faction keeps or reads again the
+    // same dossiers.
+    admin.RechargerDossiers(Lignes());
+    if (EtatDesDossiers(admin) != etat || admin.ModificationsNonEnregistrees())
+        fuzz::Echec("the dossiers of " + sCamp + " differ after a reload from the rows just written");
 
     admin.RechargerDossiers();
     const Etat recharge = EtatDesDossiers(admin);
