@@ -60,10 +60,6 @@ public:
         throw std::runtime_error(std::string("fenetre introuvable : ") + sQuoi);
     }
 
-    // Peak resident memory of the process, in megabytes (VmHWM of
-    // /proc/self/status); negative when unknown.
-    static double PicMemoireMo();
-
 private:
     static std::vector<QWidget*> TopLevel();
 };

@@ -55,8 +55,9 @@ QString Nom(const char* sPrefixe, unsigned nRang)
     return QString::fromUtf8(sPrefixe) + QString::number(nRang);
 }
 
-// Opens the angels' administration in the chooser's window.
-void OuvrirAnges(ChooseAdmin& choix)
+// Chooses the angels' administration in the chooser's window; the button
+// that opens it.
+QPushButton* ChoisirAnges(ChooseAdmin& choix)
 {
     QComboBox* pAdministrations = PiloteFenetres::Trouver<QComboBox>(choix, "comboBox");
     const int nAnges = pAdministrations->findText(QString::fromUtf8(ENTREE_ANGES));
@@ -64,7 +65,13 @@ void OuvrirAnges(ChooseAdmin& choix)
         throw std::runtime_error("le choix ne propose pas l'administration angelique");
     pAdministrations->setCurrentIndex(nAnges);
     PiloteFenetres::Attendre();
-    PiloteFenetres::Trouver<QPushButton>(choix, "pushButton")->click();
+    return PiloteFenetres::Trouver<QPushButton>(choix, "pushButton");
+}
+
+// Opens the angels' administration in the chooser's window.
+void OuvrirAnges(ChooseAdmin& choix)
+{
+    ChoisirAnges(choix)->click();
     PiloteFenetres::Attendre();
 }
 
@@ -108,7 +115,7 @@ void ScenarioFenetres::Executer()
         OuvrirAnges(choix);
         AucuneNotification("ouverture de la fenetre");
         GUIAdministration* pFenetre = PiloteFenetres::FenetreOuverte<GUIAdministration>("administration");
-        MesurerFenetre(choix, *pFenetre);
+        MesurerFenetre(*pFenetre);
         MesurerEditeur(choix);
     }
     PiloteFenetres::Attendre();
@@ -125,10 +132,7 @@ void ScenarioFenetres::MesurerPremiereOuverture()
             std::unique_ptr<ChooseAdmin> pChoix(new ChooseAdmin());
             pChoix->show();
             PiloteFenetres::Attendre();
-            QComboBox* pAdministrations = PiloteFenetres::Trouver<QComboBox>(*pChoix, "comboBox");
-            pAdministrations->setCurrentIndex(pAdministrations->findText(QString::fromUtf8(ENTREE_ANGES)));
-            QPushButton* pOuvrir = PiloteFenetres::Trouver<QPushButton>(*pChoix, "pushButton");
-            PiloteFenetres::Attendre();
+            QPushButton* pOuvrir = ChoisirAnges(*pChoix);
             const double fDuree = PiloteFenetres::MesurerMs([&]() { pOuvrir->click(); });
             GUIAdministration* pFenetre = PiloteFenetres::FenetreOuverte<GUIAdministration>("administration");
             Verifier(PiloteFenetres::Trouver<QComboBox>(*pFenetre, "comboBoxDossiers")->count() == nAnges,
@@ -144,7 +148,7 @@ void ScenarioFenetres::MesurerPremiereOuverture()
                             PiloteFenetres::Mediane(vPlancher), BORNE_PREMIERE_OUVERTURE, mbJuger);
 }
 
-void ScenarioFenetres::MesurerFenetre(ChooseAdmin&, GUIAdministration& fenetre)
+void ScenarioFenetres::MesurerFenetre(GUIAdministration& fenetre)
 {
     QComboBox* pDossiers = PiloteFenetres::Trouver<QComboBox>(fenetre, "comboBoxDossiers");
     QTableView* pTalents = PiloteFenetres::Trouver<QTableView>(fenetre, "tableTalents");

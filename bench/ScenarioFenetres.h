@@ -37,7 +37,7 @@ public:
 
 private:
     void MesurerPremiereOuverture();
-    void MesurerFenetre(ChooseAdmin& choix, GUIAdministration& fenetre);
+    void MesurerFenetre(GUIAdministration& fenetre);
     void MesurerEditeur(ChooseAdmin& choix);
 
     // The same action nRepetitions times; its median. vPlancher gets the

@@ -1,5 +1,6 @@
 #include "ScenarioMemoire.h"
 
+#include "BaseSynthetique.h"
 #include "PiloteFenetres.h"
 
 #include "GUI/Administrations.h"
@@ -33,7 +34,7 @@ ScenarioMemoire::Pics ScenarioMemoire::Executer()
         }
         if (AdministrationsExistantes().size() != 6)
             throw std::runtime_error("les six administrations ne sont pas ouvertes");
-        pics.fSixFactionsMo = PiloteFenetres::PicMemoireMo();
+        pics.fSixFactionsMo = BaseSynthetique::PicMemoireMo();
 
         PiloteFenetres::Trouver<QPushButton>(choix, "ButtonBDD")->click();
         PiloteFenetres::Attendre();
@@ -44,7 +45,7 @@ ScenarioMemoire::Pics ScenarioMemoire::Executer()
             throw std::runtime_error("l'editeur ne propose pas \"Dossiers\"");
         pBases->setCurrentIndex(nDossiers);
         PiloteFenetres::Attendre();
-        pics.fEditeurMo = PiloteFenetres::PicMemoireMo();
+        pics.fEditeurMo = BaseSynthetique::PicMemoireMo();
     }
     PiloteFenetres::Attendre();
     DetruireAdministrations();
