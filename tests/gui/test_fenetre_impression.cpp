@@ -76,8 +76,9 @@ void TestFenetreImpression::cleanup()
     ChoisirSortieFiche = &ChoisirSortieFicheParMenu;
     ImprimerAvecApercu = &ImprimerAvecApercuParFenetre;
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
+    const QString sEcarts = RetablirBoites();
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
 }
 
 void TestFenetreImpression::versUnPdf()
@@ -144,9 +145,9 @@ void TestFenetreImpression::fichierImpossible()
     gSortie = SortieFiche::Pdf;
     CheminChoisi() = QString::fromStdString(mpRepertoire->Chemin() + "/Adam.pdf");
     Element<QPushButton>(fenetre, "pushButtonImprimer")->click();
-    QCOMPARE(TextesNotifies().size(), 1);
-    QVERIFY2(TextesNotifies()[0].startsWith(QStringLiteral("Impossible d'enregistrer la fiche : ")),
-             qPrintable(TextesNotifies()[0]));
+    const QStringList boites = PrendreTextesNotifies();
+    QCOMPARE(boites.size(), 1);
+    QVERIFY2(boites[0].startsWith(QStringLiteral("Impossible d'enregistrer la fiche : ")), qPrintable(boites[0]));
     QVERIFY(Element<QLabel>(fenetre, "labelStatut")->text().isEmpty());
     QVERIFY(std::filesystem::is_directory(std::filesystem::path(mpRepertoire->Chemin()) / "Adam.pdf"));
     QVERIFY(std::filesystem::is_empty(std::filesystem::path(mpRepertoire->Chemin()) / "Adam.pdf"));
