@@ -20,6 +20,9 @@ namespace
 SortieFiche gSortie = SortieFiche::Aucune;
 int gnChoixSortie = 0;
 int gnImpressions = 0;
+// The test's own working folder: what the printer draws stays there, apart
+// from any other run, and goes with the folder.
+QString gsDossierTest;
 
 SortieFiche RepondreSortie(QWidget*)
 {
@@ -34,7 +37,7 @@ QString ImprimerSansApercu(QWidget*, const std::function<void(QPrinter&)>& dessi
     ++gnImpressions;
     QPrinter imprimante;
     imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(QDir::temp().filePath(QStringLiteral("talmor-test-impression.pdf")));
+    imprimante.setOutputFileName(QDir(gsDossierTest).filePath(QStringLiteral("impression.pdf")));
     dessiner(imprimante);
     return QStringLiteral("Imprimante de test");
 }
@@ -67,6 +70,7 @@ void TestFenetreImpression::init()
     gSortie = SortieFiche::Aucune;
     gnChoixSortie = 0;
     gnImpressions = 0;
+    gsDossierTest = QString::fromStdString(mpRepertoire->Chemin());
     ChoisirSortieFiche = &RepondreSortie;
     ImprimerAvecApercu = &ImprimerSansApercu;
 }
@@ -111,6 +115,7 @@ void TestFenetreImpression::versLImprimante()
     gSortie = SortieFiche::Imprimante;
     Element<QPushButton>(fenetre, "pushButtonImprimer")->click();
     QCOMPARE(gnImpressions, 1);
+    QVERIFY(mpRepertoire->LireFichier("impression.pdf").rfind("%PDF", 0) == 0);
     QVERIFY(DialoguesEnregistrement().empty());
     QCOMPARE(Element<QLabel>(fenetre, "labelStatut")->text(),
              QString::fromUtf8("Fiche imprimée : Imprimante de test"));
