@@ -324,6 +324,8 @@ void TestFenetreSaisie::lectureSeule()
         QCOMPARE(fenetre.GetDossierCourant()->GetGrade(), nGrade + 1);
     if (ppBloques)
         QCOMPARE(fenetre.GetDossierCourant()->GetPersonnage()->GetPP(), nPP);
+    else
+        QCOMPARE(fenetre.GetDossierCourant()->GetPersonnage()->GetPP(), nPP + 1);
 }
 
 QTEST_MAIN(TestFenetreSaisie)
