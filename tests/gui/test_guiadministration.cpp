@@ -54,16 +54,14 @@ const QString TITRE = QStringLiteral("Notification de l'Administration");
 const QString RETRAIT = QStringLiteral("Les pouvoirs suivant ne respectent plus les \nconditions d'utilisation et vont "
                                        "etre retires : \n");
 
-// The export dialog answered by the test.
-QStringList gvReponseDialogue;
+// The open-file dialog, noted and cancelled: exporting a sheet asks a save
+// dialog, never this one.
 QStringList gvFiltresDemandes;
-QWidget* gpParentDialogue = nullptr;
 
-QStringList RepondreDialogue(QWidget* pParent, const QString& sFiltre)
+QStringList RepondreDialogue(QWidget*, const QString& sFiltre)
 {
-    gpParentDialogue = pParent;
     gvFiltresDemandes << sFiltre;
-    return gvReponseDialogue;
+    return {};
 }
 
 // A widget of the window; a missing one fails the test at once.
@@ -271,9 +269,7 @@ void TestGUIAdministration::init()
 {
     mpRepertoire = std::make_unique<RepertoireTemporaire>();
     EcrireBases();
-    gvReponseDialogue.clear();
     gvFiltresDemandes.clear();
-    gpParentDialogue = nullptr;
     RemplacerBoites();
     ChoisirFichiers = &RepondreDialogue;
 }
