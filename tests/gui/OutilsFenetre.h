@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <cstddef>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -42,10 +43,19 @@ struct DialogueEnregistrement
     QString sNomPropose;
 };
 
+// Every box shown since RemplacerBoites, in order.
 inline std::vector<NotificationRecue>& Notifications()
 {
     static std::vector<NotificationRecue> vNotifications;
     return vNotifications;
+}
+
+// How many of those boxes the test has taken. A box the test does not take
+// was not expected: it fails the test when the boxes are given back.
+inline std::size_t& NotificationsPrises()
+{
+    static std::size_t nPrises = 0;
+    return nPrises;
 }
 
 inline std::vector<QuestionRecue>& Questions()
@@ -105,6 +115,7 @@ inline QString RepondreEnregistrement(QWidget* pParent, const QString& sFiltre, 
 inline void RemplacerBoites()
 {
     Notifications().clear();
+    NotificationsPrises() = 0;
     Questions().clear();
     Reponses().clear();
     DialoguesEnregistrement().clear();
@@ -114,19 +125,45 @@ inline void RemplacerBoites()
     ChoisirFichierAEnregistrer = &RepondreEnregistrement;
 }
 
-// Gives the real boxes back; true when every answer prepared was used.
-inline bool RetablirBoites()
+// Gives the real boxes back. Returns what went otherwise than the test
+// expected (a box it did not take, an answer it prepared for a question never
+// asked); empty when all went as expected.
+inline QString RetablirBoites()
 {
     Notifier = &NotifierParBoite;
     Demander = &DemanderParBoite;
     ChoisirFichierAEnregistrer = &ChoisirFichierAEnregistrerParFenetre;
-    return Reponses().empty();
+    QStringList ecarts;
+    for (std::size_t i = NotificationsPrises(); i < Notifications().size(); ++i)
+        ecarts << QStringLiteral("boîte inattendue : ") + Notifications()[i].sTexte;
+    if (!Reponses().empty())
+        ecarts << QStringLiteral("%1 réponse(s) préparée(s) pour une question jamais posée").arg(Reponses().size());
+    return ecarts.join(QLatin1Char('\n'));
 }
 
+// The texts of every box shown since RemplacerBoites, taken or not.
 inline QStringList TextesNotifies()
 {
     QStringList textes;
     for (const NotificationRecue& notification : Notifications())
+        textes << notification.sTexte;
+    return textes;
+}
+
+// The boxes shown since the last take: the test that expects them takes
+// them, and checks them.
+inline std::vector<NotificationRecue> PrendreNotifications()
+{
+    const std::vector<NotificationRecue> vPrises(Notifications().begin() + NotificationsPrises(),
+                                                 Notifications().end());
+    NotificationsPrises() = Notifications().size();
+    return vPrises;
+}
+
+inline QStringList PrendreTextesNotifies()
+{
+    QStringList textes;
+    for (const NotificationRecue& notification : PrendreNotifications())
         textes << notification.sTexte;
     return textes;
 }

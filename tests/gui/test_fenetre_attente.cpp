@@ -163,10 +163,12 @@ void TestFenetreAttente::init()
 void TestFenetreAttente::cleanup()
 {
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
+    const QString sEcarts = RetablirBoites();
     // No cursor may stay busy after an action.
-    QVERIFY(!QGuiApplication::overrideCursor());
+    const bool bCurseurRendu = !QGuiApplication::overrideCursor();
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
+    QVERIFY(bCurseurRendu);
 }
 
 void TestFenetreAttente::curseurPendantEnregistrementEtSuppression()
@@ -203,7 +205,7 @@ void TestFenetreAttente::curseurRenduAvantLaBoiteDunEchec()
     Element<QPushButton>(fenetre, "ButtonExport")->click();
 
     QVERIFY(espion.ToujoursOccupe("SaveBDDDossiers"));
-    QCOMPARE(TextesNotifies(), QStringList({"Disque plein"}));
+    QCOMPARE(PrendreTextesNotifies(), QStringList({"Disque plein"}));
     QCOMPARE(CurseursDesBoites(), std::vector<bool>({false}));
 }
 
@@ -246,7 +248,7 @@ void TestFenetreAttente::curseurPendantLOuvertureDUneFaction()
     ChoixAttente choix;
     choix.mbEchec = true;
     choix.Open();
-    QCOMPARE(TextesNotifies(), QStringList({"Base illisible"}));
+    QCOMPARE(PrendreTextesNotifies(), QStringList({"Base illisible"}));
 
     choix.mbEchec = false;
     choix.Open();

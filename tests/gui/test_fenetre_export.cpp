@@ -39,8 +39,9 @@ void TestFenetreExport::init()
 void TestFenetreExport::cleanup()
 {
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
+    const QString sEcarts = RetablirBoites();
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
 }
 
 void TestFenetreExport::cheminChoisi_data()

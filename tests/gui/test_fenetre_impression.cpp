@@ -20,6 +20,9 @@ namespace
 SortieFiche gSortie = SortieFiche::Aucune;
 int gnChoixSortie = 0;
 int gnImpressions = 0;
+// The test's own working folder: what the printer draws stays there, apart
+// from any other run, and goes with the folder.
+QString gsDossierTest;
 
 SortieFiche RepondreSortie(QWidget*)
 {
@@ -34,7 +37,7 @@ QString ImprimerSansApercu(QWidget*, const std::function<void(QPrinter&)>& dessi
     ++gnImpressions;
     QPrinter imprimante;
     imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName(QDir::temp().filePath(QStringLiteral("talmor-test-impression.pdf")));
+    imprimante.setOutputFileName(QDir(gsDossierTest).filePath(QStringLiteral("impression.pdf")));
     dessiner(imprimante);
     return QStringLiteral("Imprimante de test");
 }
@@ -67,6 +70,7 @@ void TestFenetreImpression::init()
     gSortie = SortieFiche::Aucune;
     gnChoixSortie = 0;
     gnImpressions = 0;
+    gsDossierTest = QString::fromStdString(mpRepertoire->Chemin());
     ChoisirSortieFiche = &RepondreSortie;
     ImprimerAvecApercu = &ImprimerSansApercu;
 }
@@ -76,8 +80,9 @@ void TestFenetreImpression::cleanup()
     ChoisirSortieFiche = &ChoisirSortieFicheParMenu;
     ImprimerAvecApercu = &ImprimerAvecApercuParFenetre;
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
+    const QString sEcarts = RetablirBoites();
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
 }
 
 void TestFenetreImpression::versUnPdf()
@@ -110,6 +115,7 @@ void TestFenetreImpression::versLImprimante()
     gSortie = SortieFiche::Imprimante;
     Element<QPushButton>(fenetre, "pushButtonImprimer")->click();
     QCOMPARE(gnImpressions, 1);
+    QVERIFY(mpRepertoire->LireFichier("impression.pdf").rfind("%PDF", 0) == 0);
     QVERIFY(DialoguesEnregistrement().empty());
     QCOMPARE(Element<QLabel>(fenetre, "labelStatut")->text(),
              QString::fromUtf8("Fiche imprimée : Imprimante de test"));
@@ -144,9 +150,9 @@ void TestFenetreImpression::fichierImpossible()
     gSortie = SortieFiche::Pdf;
     CheminChoisi() = QString::fromStdString(mpRepertoire->Chemin() + "/Adam.pdf");
     Element<QPushButton>(fenetre, "pushButtonImprimer")->click();
-    QCOMPARE(TextesNotifies().size(), 1);
-    QVERIFY2(TextesNotifies()[0].startsWith(QStringLiteral("Impossible d'enregistrer la fiche : ")),
-             qPrintable(TextesNotifies()[0]));
+    const QStringList boites = PrendreTextesNotifies();
+    QCOMPARE(boites.size(), 1);
+    QVERIFY2(boites[0].startsWith(QStringLiteral("Impossible d'enregistrer la fiche : ")), qPrintable(boites[0]));
     QVERIFY(Element<QLabel>(fenetre, "labelStatut")->text().isEmpty());
     QVERIFY(std::filesystem::is_directory(std::filesystem::path(mpRepertoire->Chemin()) / "Adam.pdf"));
     QVERIFY(std::filesystem::is_empty(std::filesystem::path(mpRepertoire->Chemin()) / "Adam.pdf"));

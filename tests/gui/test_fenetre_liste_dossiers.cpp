@@ -95,8 +95,9 @@ void TestFenetreListeDossiers::init()
 void TestFenetreListeDossiers::cleanup()
 {
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
+    const QString sEcarts = RetablirBoites();
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
 }
 
 // After each refill of the list, the name on show is the dossier shown.

@@ -85,8 +85,9 @@ void TestFenetreRedessin::init()
 void TestFenetreRedessin::cleanup()
 {
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
+    const QString sEcarts = RetablirBoites();
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
 }
 
 // Each talent and power slot: the rule converts PA, then refuses with a box.
@@ -124,7 +125,7 @@ void TestFenetreRedessin::refusPartiel()
 
     fenetre.findChild<QPushButton*>(bouton)->click();
 
-    QCOMPARE(TextesNotifies(), QStringList({"Refus partiel"}));
+    QCOMPARE(PrendreTextesNotifies(), QStringList({"Refus partiel"}));
     QCOMPARE(Element<QSpinBox>(fenetre, "SpinBoxPA")->value(), 19);
     QCOMPARE(Element<QLabel>(fenetre, "labelPASecondaireValue")->text(), QString("5"));
 }
@@ -147,7 +148,7 @@ void TestFenetreRedessin::retraitInterrompu()
     espion.msPanne = "EnleverPouvoir Eclair";
     Element<QPushButton>(fenetre, "ButtonEnleverPouvoir")->click();
 
-    QCOMPARE(TextesNotifies(), QStringList({"Unkown Error"}));
+    QCOMPARE(PrendreTextesNotifies(), QStringList({"Unkown Error"}));
     QVERIFY(!DossierAnge("Zoe").GetPersonnage()->ChercherPouvoir("Aile"));
     QCOMPARE(pPouvoirs->model()->rowCount(), 3);
     QCOMPARE(pPouvoirs->model()->index(0, 0).data().toString(), QString("Cri"));

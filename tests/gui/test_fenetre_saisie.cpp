@@ -70,8 +70,9 @@ void TestFenetreSaisie::init()
 void TestFenetreSaisie::cleanup()
 {
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
+    const QString sEcarts = RetablirBoites();
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
 }
 
 // Zoe: Force 4.0 (8 half-points), Foi 2.0, PP 5, 20 PA; her power Aile
@@ -323,6 +324,8 @@ void TestFenetreSaisie::lectureSeule()
         QCOMPARE(fenetre.GetDossierCourant()->GetGrade(), nGrade + 1);
     if (ppBloques)
         QCOMPARE(fenetre.GetDossierCourant()->GetPersonnage()->GetPP(), nPP);
+    else
+        QCOMPARE(fenetre.GetDossierCourant()->GetPersonnage()->GetPP(), nPP + 1);
 }
 
 QTEST_MAIN(TestFenetreSaisie)

@@ -64,8 +64,9 @@ void TestFenetreSortie::init()
 void TestFenetreSortie::cleanup()
 {
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
+    const QString sEcarts = RetablirBoites();
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
 }
 
 void TestFenetreSortie::Ouvrir(ChooseAdmin& choix)
@@ -142,12 +143,13 @@ void TestFenetreSortie::quitterEnregistrementEchoue()
     Reponses().push_back(QMessageBox::Save);
     Element<QPushButton>(choix, "ButtonQuitter")->click();
 
-    QCOMPARE(Notifications().size(), std::size_t(1));
-    QCOMPARE(Notifications()[0].sTitre, QString("Notification de l'Administration"));
-    QCOMPARE(Notifications()[0].sTexte, QString::fromUtf8("Impossible d'enregistrer les dossiers dans "
-                                                          "BDD/Dossiers.dat : Impossible de lire BDD/Dossiers.dat : "
-                                                          "c'est un dossier"));
-    QCOMPARE(Notifications()[0].pParent, static_cast<QWidget*>(&choix));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, QString("Notification de l'Administration"));
+    QCOMPARE(vBoites[0].sTexte, QString::fromUtf8("Impossible d'enregistrer les dossiers dans "
+                                                  "BDD/Dossiers.dat : Impossible de lire BDD/Dossiers.dat : "
+                                                  "c'est un dossier"));
+    QCOMPARE(vBoites[0].pParent, static_cast<QWidget*>(&choix));
     QVERIFY(choix.isVisible());
     QVERIFY(FenetreAdministration()->isVisible());
     QVERIFY(Ange()->ModificationsNonEnregistrees());

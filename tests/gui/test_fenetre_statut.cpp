@@ -73,8 +73,9 @@ void TestFenetreStatut::init()
 void TestFenetreStatut::cleanup()
 {
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
+    const QString sEcarts = RetablirBoites();
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
 }
 
 // In the free space under the tabs, right of the generation row, empty at
@@ -155,7 +156,7 @@ void TestFenetreStatut::clauseDeCondition()
     QCOMPARE(Element<QComboBox>(fenetre, "comboBoxListePouvoirs")->currentText(), pouvoir);
     Element<QPushButton>(fenetre, "ButtonAjouterPouvoir")->click();
 
-    QCOMPARE(TextesNotifies(), QStringList({CONDITION}));
+    QCOMPARE(PrendreTextesNotifies(), QStringList({CONDITION}));
     QCOMPARE(Statut(fenetre), clause);
 
     // A power added next clears it.
@@ -264,10 +265,11 @@ void TestFenetreStatut::avertissementsALOuverture()
     espion.mvAvertissements = {"Talent inconnu : Tir", "Nom en double : Zoé"};
     GUIAdministration fenetre;
     fenetre.SetAdministration(&espion);
-    QCOMPARE(Notifications().size(), std::size_t(1));
-    QCOMPARE(Notifications()[0].sTitre, QString("Avertissement"));
-    QCOMPARE(Notifications()[0].sTexte, U("Talent inconnu : Tir\nNom en double : Zoé"));
-    QCOMPARE(Notifications()[0].pParent, static_cast<QWidget*>(&fenetre));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, QString("Avertissement"));
+    QCOMPARE(vBoites[0].sTexte, U("Talent inconnu : Tir\nNom en double : Zoé"));
+    QCOMPARE(vBoites[0].pParent, static_cast<QWidget*>(&fenetre));
 
     fenetre.SetAdministration(&espion);
     QCOMPARE(Notifications().size(), std::size_t(1));

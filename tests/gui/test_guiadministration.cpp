@@ -54,38 +54,14 @@ const QString TITRE = QStringLiteral("Notification de l'Administration");
 const QString RETRAIT = QStringLiteral("Les pouvoirs suivant ne respectent plus les \nconditions d'utilisation et vont "
                                        "etre retires : \n");
 
-struct Notification
-{
-    QWidget* pParent;
-    QString sTitre;
-    QString sTexte;
-};
-
-std::vector<Notification> gvNotifications;
-
-void EnregistrerNotification(QWidget* pParent, const QString& sTitre, const QString& sTexte)
-{
-    gvNotifications.push_back({pParent, sTitre, sTexte});
-}
-
-// The export dialog answered by the test.
-QStringList gvReponseDialogue;
+// The open-file dialog, noted and cancelled: exporting a sheet asks a save
+// dialog, never this one.
 QStringList gvFiltresDemandes;
-QWidget* gpParentDialogue = nullptr;
 
-QStringList RepondreDialogue(QWidget* pParent, const QString& sFiltre)
+QStringList RepondreDialogue(QWidget*, const QString& sFiltre)
 {
-    gpParentDialogue = pParent;
     gvFiltresDemandes << sFiltre;
-    return gvReponseDialogue;
-}
-
-QStringList Textes()
-{
-    QStringList textes;
-    for (const Notification& notification : gvNotifications)
-        textes << notification.sTexte;
-    return textes;
+    return {};
 }
 
 // A widget of the window; a missing one fails the test at once.
@@ -293,22 +269,18 @@ void TestGUIAdministration::init()
 {
     mpRepertoire = std::make_unique<RepertoireTemporaire>();
     EcrireBases();
-    gvNotifications.clear();
-    gvReponseDialogue.clear();
     gvFiltresDemandes.clear();
-    gpParentDialogue = nullptr;
     RemplacerBoites();
-    Notifier = &EnregistrerNotification;
     ChoisirFichiers = &RepondreDialogue;
 }
 
 void TestGUIAdministration::cleanup()
 {
     DetruireAdministrations();
-    QVERIFY2(RetablirBoites(), "une question attendue n'a pas été posée");
-    Notifier = &NotifierParBoite;
+    const QString sEcarts = RetablirBoites();
     ChoisirFichiers = &ChoisirFichiersParFenetre;
     mpRepertoire.reset();
+    QVERIFY2(sEcarts.isEmpty(), qPrintable(sEcarts));
 }
 
 void TestGUIAdministration::EcrireBases()
@@ -801,7 +773,7 @@ void TestGUIAdministration::setAdministration()
     fenetre.SetAdministration(nullptr);
     QVERIFY(Entrees(*W<QComboBox>(fenetre, "comboBoxDossiers")).isEmpty());
     QVERIFY(Entrees(*W<QComboBox>(fenetre, "comboBoxGenType")).isEmpty());
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 }
 
 void TestGUIAdministration::ouvrirDossier()
@@ -832,7 +804,7 @@ void TestGUIAdministration::ouvrirDossier()
 
     QCOMPARE(Lignes(*W<QTableView>(fenetre, "tableTalents")), QStringList({"Chant=1.5", "Pilotage=2.5"}));
     QCOMPARE(Lignes(*W<QTableView>(fenetre, "tablePouvoirs")), QStringList({"Aile=1"}));
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 
     // Choosing another name does nothing until "Ouvrir".
     W<QComboBox>(fenetre, "comboBoxDossiers")->setCurrentText("Adam");
@@ -854,7 +826,7 @@ void TestGUIAdministration::ouvrirSansNom()
     fenetre.SetAdministration(Ange());
     W<QPushButton>(fenetre, "ButtonOuvrirDossier")->click();
     QVERIFY(!fenetre.GetDossierCourant());
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 }
 
 void TestGUIAdministration::creerDossier_data()
@@ -885,15 +857,16 @@ void TestGUIAdministration::creerDossier()
     QCOMPARE(W<QLineEdit>(fenetre, "lineEditNouveauNom")->text(), nom);
     if (!message.isEmpty())
     {
-        QCOMPARE(gvNotifications.size(), std::size_t(1));
-        QCOMPARE(gvNotifications[0].sTitre, TITRE);
-        QCOMPARE(gvNotifications[0].sTexte, message);
-        QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
+        const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+        QCOMPARE(vBoites.size(), std::size_t(1));
+        QCOMPARE(vBoites[0].sTitre, TITRE);
+        QCOMPARE(vBoites[0].sTexte, message);
+        QCOMPARE(vBoites[0].pParent, static_cast<QWidget*>(&fenetre));
         QCOMPARE(Dossier("Zoe").GetSuperieur(), std::string("Gabriel"));
         QCOMPARE(fenetre.GetDossierCourant(), &Dossier("Zoe"));
         return;
     }
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     if (nom.isEmpty())
     {
         QCOMPARE(fenetre.GetDossierCourant(), &Dossier("Zoe"));
@@ -923,7 +896,7 @@ void TestGUIAdministration::supprimerDossierCourant()
 
     QVERIFY(!Ange()->GetDossier("Zoe"));
     QVERIFY(!fenetre.GetDossierCourant());
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     QCOMPARE(Entrees(*W<QComboBox>(fenetre, "comboBoxDossiers")), QStringList({"Adam", "Cyrus"}));
     QCOMPARE(W<QSpinBox>(fenetre, "SpinBoxPA")->value(), 0);
     QCOMPARE(W<QSpinBox>(fenetre, "spinBoxGrade")->value(), 0);
@@ -940,7 +913,7 @@ void TestGUIAdministration::supprimerDossierCourant()
     W<QDoubleSpinBox>(fenetre, "doubleSpinBoxForce")->setValue(3.0);
     W<QSpinBox>(fenetre, "SpinBoxPA")->setValue(7);
     QCOMPARE(W<QDoubleSpinBox>(fenetre, "doubleSpinBoxForce")->value(), 2.0);
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 }
 
 void TestGUIAdministration::supprimerAutreDossier()
@@ -968,7 +941,7 @@ void TestGUIAdministration::supprimerListeVide()
     W<QPushButton>(fenetre, "ButtonSupprimerDossier")->click();
     QVERIFY(W<QCheckBox>(fenetre, "checkBoxPrimaire")->isChecked());
     QVERIFY(Entrees(*W<QComboBox>(fenetre, "comboBoxDossiers")).isEmpty());
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 }
 
 // A deletion the engine refuses keeps the dossier shown and editable.
@@ -984,10 +957,11 @@ void TestGUIAdministration::supprimerRefuse()
     Reponses().push_back(QMessageBox::Yes);
     W<QPushButton>(fenetre, "ButtonSupprimerDossier")->click();
 
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QVERIFY2(gvNotifications[0].sTexte.startsWith("Impossible d'enregistrer les dossiers dans BDD/Dossiers.dat"),
-             qPrintable(gvNotifications[0].sTexte));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QVERIFY2(vBoites[0].sTexte.startsWith("Impossible d'enregistrer les dossiers dans BDD/Dossiers.dat"),
+             qPrintable(vBoites[0].sTexte));
     QCOMPARE(fenetre.GetDossierCourant(), &Dossier("Zoe"));
     W<QSpinBox>(fenetre, "SpinBoxPA")->setValue(21);
     QCOMPARE(Dossier("Zoe").GetPA(), 21);
@@ -1088,7 +1062,7 @@ void TestGUIAdministration::enregistrer()
     QVERIFY(mpRepertoire->LireFichier("BDD/Dossiers.dat").find("Adam;42;") == std::string::npos);
     W<QPushButton>(fenetre, "ButtonExport")->click();
     QVERIFY(mpRepertoire->LireFichier("BDD/Dossiers.dat").find("Adam;42;") != std::string::npos);
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 }
 
 // A save that cannot be written says so instead of passing for done.
@@ -1099,9 +1073,10 @@ void TestGUIAdministration::enregistrementRefuse()
     fs::remove(fs::path(mpRepertoire->Chemin()) / "BDD/Dossiers.dat");
     fs::create_directory(fs::path(mpRepertoire->Chemin()) / "BDD/Dossiers.dat");
     W<QPushButton>(fenetre, "ButtonExport")->click();
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QVERIFY(gvNotifications[0].sTexte.startsWith("Impossible d'enregistrer les dossiers dans BDD/Dossiers.dat"));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QVERIFY(vBoites[0].sTexte.startsWith("Impossible d'enregistrer les dossiers dans BDD/Dossiers.dat"));
 }
 
 void TestGUIAdministration::erreursInconnues_data()
@@ -1150,10 +1125,11 @@ void TestGUIAdministration::erreursInconnues()
         pBoite->stepUp();
     else
         fenetre.findChild<QPushButton*>(widget)->click();
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].sTexte, QString("Unkown Error"));
-    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].sTexte, QString("Unkown Error"));
+    QCOMPARE(vBoites[0].pParent, static_cast<QWidget*>(&fenetre));
     QCOMPARE(fenetre.GetDossierCourant(), &Dossier("Zoe"));
     // The boxes are redrawn after the box: the stored value again.
     if (QDoubleSpinBox* pDouble = qobject_cast<QDoubleSpinBox*>(pBoite))
@@ -1275,7 +1251,7 @@ void TestGUIAdministration::detailsApresOuvrirOuNouveau()
     QCOMPARE(pPouvoirs->currentText(), QString("Aile"));
     QCOMPARE(W<QLabel>(fenetre, "labelTypeTalentValue")->text(), QString("Secondaire"));
     QCOMPARE(W<QLabel>(fenetre, "labelCoutEnPAValue")->text(), QString("1"));
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -1330,7 +1306,7 @@ void TestGUIAdministration::changerCaracteristique()
     QCOMPARE(pBoite->value(), affiche);
     QCOMPARE(Dossier("Zoe").GetPA(), pa);
     QCOMPARE(W<QSpinBox>(fenetre, "SpinBoxPA")->value(), pa);
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 }
 
 void TestGUIAdministration::caracteristiqueRefuseeAvecMessage()
@@ -1344,9 +1320,10 @@ void TestGUIAdministration::caracteristiqueRefuseeAvecMessage()
     Ouvrir(fenetre, "Hugo");
     W<QDoubleSpinBox>(fenetre, "doubleSpinBoxAgilite")->setValue(7.0);
 
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].sTexte,
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].sTexte,
              QString("L'augmentation de cette caracteristique a fait depasser le niveau maximum d'un de vos talents"));
     // Redrawn after the box.
     QCOMPARE(W<QDoubleSpinBox>(fenetre, "doubleSpinBoxAgilite")->value(), 6.0);
@@ -1524,10 +1501,11 @@ void TestGUIAdministration::retraitApresChangement()
     else
         fenetre.findChild<QDoubleSpinBox*>(boite)->setValue(valeur);
 
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].sTexte, RETRAIT + "Cri,");
-    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].sTexte, RETRAIT + "Cri,");
+    QCOMPARE(vBoites[0].pParent, static_cast<QWidget*>(&fenetre));
     QCOMPARE(Lignes(*W<QTableView>(fenetre, "tablePouvoirs")), QStringList({"Vol=1"}));
     // The change refunds 1 PP or 1 half-point (1 or 2 PA), the removal 2 × 2.
     const int nRemboursement = boite == "spinBoxPP" ? 1 : 2;
@@ -1548,8 +1526,9 @@ void TestGUIAdministration::ppVikings()
     QCOMPARE(W<QSpinBox>(fenetre, "spinBoxPP")->value(), 0);
 
     W<QSpinBox>(fenetre, "spinBoxPP")->setValue(1);
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTexte, QString("Les vikings n'ont pas de PP dans l'edition 4"));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTexte, QString("Les vikings n'ont pas de PP dans l'edition 4"));
     QCOMPARE(W<QSpinBox>(fenetre, "spinBoxPP")->value(), 0);
 }
 
@@ -1617,10 +1596,11 @@ void TestGUIAdministration::retraitDeDeuxPouvoirs()
     Ouvrir(fenetre, "Ines");
     Declencher(fenetre, geste);
 
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].sTexte, RETRAIT + message);
-    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].sTexte, RETRAIT + message);
+    QCOMPARE(vBoites[0].pParent, static_cast<QWidget*>(&fenetre));
     QCOMPARE(PouvoirsDe("Ines"), restants);
     QStringList lignes;
     for (const QString& sPouvoir : restants)
@@ -1667,10 +1647,11 @@ void TestGUIAdministration::retraitInterrompu()
 
     QCOMPARE(espion.Regles(), appels);
     QCOMPARE(PouvoirsDe("Ines"), restants);
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].sTexte, QString("Unkown Error"));
-    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].sTexte, QString("Unkown Error"));
+    QCOMPARE(vBoites[0].pParent, static_cast<QWidget*>(&fenetre));
 }
 
 // ---------------------------------------------------------------------------
@@ -1765,7 +1746,7 @@ void TestGUIAdministration::ajouterTalent()
     Ouvrir(fenetre, "Adam");
     W<QComboBox>(fenetre, "comboBoxListeTalents")->setCurrentText(U("Éloquence"));
     W<QPushButton>(fenetre, "ButtonAjouterTalent")->click();
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     QVERIFY(Dossier("Adam").GetPersonnage()->ChercherTalent("Éloquence"));
     QCOMPARE(Lignes(*W<QTableView>(fenetre, "tableTalents")), QStringList({U("Éloquence=1")}));
 }
@@ -1777,9 +1758,10 @@ void TestGUIAdministration::ajouterTalentExistant()
     Ouvrir(fenetre, "Zoe");
     W<QComboBox>(fenetre, "comboBoxListeTalents")->setCurrentText("Pilotage");
     W<QPushButton>(fenetre, "ButtonAjouterTalent")->click();
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].sTexte, QString("Ce personnage possede deja ce talent"));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].sTexte, QString("Ce personnage possede deja ce talent"));
     QCOMPARE(Lignes(*W<QTableView>(fenetre, "tableTalents")), QStringList({"Chant=1.5", "Pilotage=2.5"}));
 }
 
@@ -1791,7 +1773,7 @@ void TestGUIAdministration::ajouterTalentSansDossier()
     W<QPushButton>(fenetre, "ButtonAjouterTalent")->click();
     W<QPushButton>(fenetre, "ButtonAjouterPouvoir")->click();
     QVERIFY(espion.Regles().empty());
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     QVERIFY(Lignes(*W<QTableView>(fenetre, "tableTalents")).isEmpty());
     QVERIFY(Lignes(*W<QTableView>(fenetre, "tablePouvoirs")).isEmpty());
 }
@@ -1830,7 +1812,7 @@ void TestGUIAdministration::augmenterDiminuerTalent()
     pTable->selectRow(ligne);
     fenetre.findChild<QPushButton*>(bouton)->click();
 
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     QCOMPARE(Lignes(*pTable), lignes);
     QCOMPARE(Dossier("Zoe").GetPA(), pa);
     QCOMPARE(Dossier("Zoe").GetPASecondaire(), paSecondaires);
@@ -1852,7 +1834,7 @@ void TestGUIAdministration::augmenterTalentSansLigne()
                                 "ButtonAugmenterPouvoir", "ButtonDiminuerPouvoir", "ButtonEnleverPouvoir"})
         W<QPushButton>(fenetre, sBouton)->click();
     QVERIFY(espion.Regles().empty());
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 }
 
 void TestGUIAdministration::augmenterTalentGeneriqueRefuse()
@@ -1865,8 +1847,9 @@ void TestGUIAdministration::augmenterTalentGeneriqueRefuse()
     QTableView* pTable = W<QTableView>(fenetre, "tableTalents");
     pTable->selectRow(0);
     W<QPushButton>(fenetre, "ButtonAugmenterTalent")->click();
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTexte,
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTexte,
              QString("Le niveau d'un talent generique ne peut pas augmenter sans choisir une specialitee"));
     QCOMPARE(Lignes(*pTable), QStringList({"Arme=1"}));
 }
@@ -1882,9 +1865,10 @@ void TestGUIAdministration::enleverTalentRetireLesPouvoirs()
     pTable->selectRow(0);
     W<QPushButton>(fenetre, "ButtonEnleverTalent")->click();
 
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].sTexte, RETRAIT + "Vol,");
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].sTexte, RETRAIT + "Vol,");
     QVERIFY(Lignes(*pTable).isEmpty());
     QCOMPARE(Lignes(*W<QTableView>(fenetre, "tablePouvoirs")), QStringList({"Cri=1"}));
     // Vol at rank 2, 2 PA a rank.
@@ -1987,7 +1971,7 @@ void TestGUIAdministration::ajouterPouvoir()
     W<QComboBox>(fenetre, "comboBoxListePouvoirs")->setCurrentText(pouvoir);
     W<QPushButton>(fenetre, "ButtonAjouterPouvoir")->click();
 
-    QCOMPARE(Textes(), message.isEmpty() ? QStringList() : QStringList({message}));
+    QCOMPARE(PrendreTextesNotifies(), message.isEmpty() ? QStringList() : QStringList({message}));
     QCOMPARE(Lignes(*W<QTableView>(fenetre, "tablePouvoirs")), lignes);
     QCOMPARE(Dossier(dossier.toUtf8().constData()).GetPA(), pa);
     QCOMPARE(W<QSpinBox>(fenetre, "SpinBoxPA")->value(), pa);
@@ -2022,7 +2006,7 @@ void TestGUIAdministration::augmenterDiminuerPouvoir()
     pTable->selectRow(0);
     fenetre.findChild<QPushButton*>(bouton)->click();
 
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     QCOMPARE(Lignes(*pTable), QStringList({affiche, "Vol=1"}));
     QCOMPARE(Dossier("Cyrus").GetPA(), pa);
     QCOMPARE(pTable->currentIndex().row(), 0);
@@ -2043,7 +2027,7 @@ void TestGUIAdministration::enleverPouvoirEnChaine()
 
     pTable->selectRow(0);
     W<QPushButton>(fenetre, "ButtonEnleverPouvoir")->click();
-    QCOMPARE(Textes(), QStringList({RETRAIT + "Eclair,"}));
+    QCOMPARE(PrendreTextesNotifies(), QStringList({RETRAIT + "Eclair,"}));
     QVERIFY(Lignes(*pTable).isEmpty());
     QCOMPARE(Dossier("Zoe").GetPA(), 16 + 6 + 4);
     QVERIFY(!pTable->currentIndex().isValid());
@@ -2076,7 +2060,7 @@ void TestGUIAdministration::notes()
     Ouvrir(fenetre, "Zoe");
     QCOMPARE(pNotes->toPlainText(), QString("Premiere ligne\nSeconde ligne\n"));
     QCOMPARE(Dossier("Adam").GetNotes(), std::string("Ab\nélan; fin"));
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
 }
 
 // Showing a dossier never rewrites its notes, whatever they hold.
@@ -2161,7 +2145,7 @@ void TestGUIAdministration::exporter()
     QCOMPARE(DialoguesEnregistrement()[0].sNomPropose, QString("Zoe.txt"));
     QCOMPARE(DialoguesEnregistrement()[0].pParent, static_cast<QWidget*>(&fenetre));
     QVERIFY(gvFiltresDemandes.isEmpty());
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     // ".txt" added to a name typed without a suffix.
     QCOMPARE(W<QLabel>(fenetre, "labelStatut")->text(), U("Fiche exportée : ") + QString::fromStdString(sFichier) + ".txt");
     const std::string sFiche = mpRepertoire->LireFichier("fiche zoé.txt");
@@ -2197,7 +2181,7 @@ void TestGUIAdministration::exporterAnnule()
     W<QPushButton>(fenetre, "pushButton")->click();
     QCOMPARE(static_cast<int>(DialoguesEnregistrement().size()), dialogues);
     QVERIFY(W<QLabel>(fenetre, "labelStatut")->text().isEmpty());
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     QVERIFY(!mpRepertoire->Existe("fiche.txt"));
     QVERIFY(!mpRepertoire->Existe(".txt"));
 }
@@ -2209,9 +2193,10 @@ void TestGUIAdministration::exporterEchec()
     Ouvrir(fenetre, "Zoe");
     CheminChoisi() = QString::fromStdString(mpRepertoire->Chemin() + "/absent/fiche.txt");
     W<QPushButton>(fenetre, "pushButton")->click();
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].sTexte, QString("Impossible de sauvegarder la fiche"));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].sTexte, QString("Impossible de sauvegarder la fiche"));
     // Nothing was exported: the status line does not say so.
     QVERIFY(W<QLabel>(fenetre, "labelStatut")->text().isEmpty());
 }
@@ -2228,10 +2213,11 @@ void TestGUIAdministration::exporterErreurInconnue()
     fenetre.AfficherDossier(nullptr);
 
     QCOMPARE(dossier.mnExports, 1);
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].sTexte, QString("Unkown Error"));
-    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].sTexte, QString("Unkown Error"));
+    QCOMPARE(vBoites[0].pParent, static_cast<QWidget*>(&fenetre));
 }
 
 void TestGUIAdministration::aucuneLimite()
@@ -2300,7 +2286,7 @@ void TestGUIAdministration::generation()
     W<QLineEdit>(fenetre, "lineEditGenNom")->setText(U("Néo"));
     W<QPushButton>(fenetre, "ButtonGen")->click();
 
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     vorlance::IDossier* pNeo = Ange()->GetDossier("Néo");
     QVERIFY(pNeo);
     QCOMPARE(fenetre.GetDossierCourant(), pNeo);
@@ -2339,7 +2325,7 @@ void TestGUIAdministration::generationSansNomOuType()
     fenetre.SetAdministration(Ange());
     W<QLineEdit>(fenetre, "lineEditGenNom")->setText(nom);
     W<QPushButton>(fenetre, "ButtonGen")->click();
-    QVERIFY(gvNotifications.empty());
+    QVERIFY(Notifications().empty());
     QCOMPARE(Entrees(*W<QComboBox>(fenetre, "comboBoxDossiers")), QStringList({"Adam", "Cyrus", "Zoe"}));
     QVERIFY(!fenetre.GetDossierCourant());
 }
@@ -2353,10 +2339,11 @@ void TestGUIAdministration::generationEchouee()
     W<QLineEdit>(fenetre, "lineEditGenNom")->setText(U("Raté"));
     W<QPushButton>(fenetre, "ButtonGen")->click();
 
-    QCOMPARE(gvNotifications.size(), std::size_t(1));
-    QCOMPARE(gvNotifications[0].sTitre, TITRE);
-    QCOMPARE(gvNotifications[0].pParent, static_cast<QWidget*>(&fenetre));
-    QCOMPARE(gvNotifications[0].sTexte, QString("Erreur lors de la generation aleatoire : \nLe niveau d'un talent "
+    const std::vector<NotificationRecue> vBoites = PrendreNotifications();
+    QCOMPARE(vBoites.size(), std::size_t(1));
+    QCOMPARE(vBoites[0].sTitre, TITRE);
+    QCOMPARE(vBoites[0].pParent, static_cast<QWidget*>(&fenetre));
+    QCOMPARE(vBoites[0].sTexte, QString("Erreur lors de la generation aleatoire : \nLe niveau d'un talent "
                                                 "generique ne peut pas augmenter sans choisir une specialitee"));
     // The half-built dossier is gone; the window is as it was.
     QVERIFY(!Ange()->GetDossier("Raté"));
@@ -2375,7 +2362,7 @@ void TestGUIAdministration::generationNomPris()
     W<QLineEdit>(fenetre, "lineEditGenNom")->setText("Zoe");
     W<QPushButton>(fenetre, "ButtonGen")->click();
 
-    QCOMPARE(Textes(), QStringList({"Erreur lors de la generation aleatoire : \nCe dossier existe deja"}));
+    QCOMPARE(PrendreTextesNotifies(), QStringList({"Erreur lors de la generation aleatoire : \nCe dossier existe deja"}));
     QCOMPARE(fenetre.GetDossierCourant(), &Dossier("Zoe"));
     QCOMPARE(Dossier("Zoe").GetPA(), 20);
     QVERIFY(mpRepertoire->LireFichier("BDD/Dossiers.dat").find("Zoe;") != std::string::npos);
@@ -2393,7 +2380,7 @@ void TestGUIAdministration::generationErreurInconnue()
     espion.mvAppels.clear();
     espion.msPanne = "GetNom";
     W<QPushButton>(fenetre, "ButtonGen")->click();
-    QCOMPARE(Textes(), QStringList({"Unkown Error"}));
+    QCOMPARE(PrendreTextesNotifies(), QStringList({"Unkown Error"}));
     QVERIFY(!Ange()->GetDossier("Eve"));
     // The clean-up asked for the dossier that was never made.
     QCOMPARE(espion.Regles(), Appels({"SupprimerDossier"}));

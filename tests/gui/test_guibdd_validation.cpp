@@ -78,15 +78,22 @@ void TestGuibddValidation::celluleRefusee_data()
     QTest::addColumn<QString>("message");
 
     // Costs: "beaucoup" was read as 0, "99999999999" as -1, "1,5" as 1.
+    // The whole text, as the user reads it, for a refused value and for an
+    // empty cell; Message() builds the same for the other rows.
     QTest::newRow("Pouvoirs, coût en lettres")
-        << int(Pouvoirs) << 0 << 1 << "beaucoup" << Message(1, "Cout PA", gsNombre, "beaucoup");
+        << int(Pouvoirs) << 0 << 1 << "beaucoup"
+        << QString::fromUtf8("Ligne 1, colonne « Cout PA » : un nombre entier de 0 à 1 000 000 est attendu "
+                             "(« beaucoup »).");
     QTest::newRow("Pouvoirs, coût trop grand")
         << int(Pouvoirs) << 1 << 1 << "99999999999" << Message(2, "Cout PA", gsNombre, "99999999999");
     QTest::newRow("Pouvoirs, coût à virgule") << int(Pouvoirs) << 0 << 1 << "1,5" << Message(1, "Cout PA", gsNombre, "1,5");
     QTest::newRow("Pouvoirs, coût négatif") << int(Pouvoirs) << 0 << 1 << "-1" << Message(1, "Cout PA", gsNombre, "-1");
     QTest::newRow("Pouvoirs, coût juste au-dessus")
         << int(Pouvoirs) << 0 << 1 << "1000001" << Message(1, "Cout PA", gsNombre, "1000001");
-    QTest::newRow("Pouvoirs, coût vide") << int(Pouvoirs) << 0 << 1 << "" << Message(1, "Cout PA", gsNombre, "");
+    QTest::newRow("Pouvoirs, coût vide")
+        << int(Pouvoirs) << 0 << 1 << ""
+        << QString::fromUtf8("Ligne 1, colonne « Cout PA » : un nombre entier de 0 à 1 000 000 est attendu "
+                             "(la cellule est vide).");
     QTest::newRow("Pouvoirs, coût réduit")
         << int(Pouvoirs) << 0 << 3 << "2 PA"
         << Message(1, "Cout PA reduit", QString::fromUtf8("un nombre entier de 0 à 1 000 000 (ou rien) est attendu"),
@@ -123,7 +130,8 @@ void TestGuibddValidation::celluleRefusee_data()
         << Message(1, "Type", QString::fromUtf8("un type parmi Primaire, Secondaire, Psi est attendu"), "Tertiaire");
 
     QTest::newRow("Superieurs, nom vide")
-        << int(Superieurs) << 0 << 0 << "" << Message(1, "Nom", QString::fromUtf8("un nom est attendu"), "");
+        << int(Superieurs) << 0 << 0 << ""
+        << QString::fromUtf8("Ligne 1, colonne « Nom » : un nom est attendu (la cellule est vide).");
     QTest::newRow("Superieurs, camp inconnu") << int(Superieurs) << 1 << 1 << "Orc" << Message(2, "Camp", gsCampOuVide, "Orc");
 
     QTest::newRow("SuperieursGen, camp vide") << int(SuperieursGen) << 0 << 1 << "" << Message(1, "Camp", gsCamp, "");
