@@ -5,13 +5,13 @@
 #include "GUI/FicheImprimableHtml.h"
 #include "GUI/Notification.h"
 #include "recordfiles/BDDParser.h"
+#include "recordfiles/EcritureAtomique.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,13 +25,6 @@
 #include <QWidget>
 
 #include <cerrno>
-#include <string>
-#include <vector>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -91,59 +84,6 @@ QString RaisonSysteme(int nErreur)
     return QString::fromStdString(vorlance::BDDParser::DescriptionErreur(nErreur));
 }
 
-bool EcrireTout(int nFichier, const QByteArray& contenu)
-{
-    const char* p = contenu.constData();
-    qsizetype nReste = contenu.size();
-    while (nReste > 0)
-    {
-        const ssize_t n = ::write(nFichier, p, static_cast<std::size_t>(nReste));
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        nReste -= n;
-    }
-    return true;
-}
-
-// Writes the bytes to a temporary file beside sFichier, then renames it over
-// sFichier: a reader never sees half a PDF, a failure leaves no file behind.
-// Returns 0, or the system's error number.
-int EcrireParRemplacement(const std::string& sFichier, const QByteArray& contenu)
-{
-    const std::string::size_type nBarre = sFichier.find_last_of('/');
-    const std::string sDossier =
-        nBarre == std::string::npos ? std::string(".") : (nBarre == 0 ? std::string("/") : sFichier.substr(0, nBarre));
-    std::string sModele = sDossier + "/.talmor-fiche-XXXXXX";
-    std::vector<char> vModele(sModele.begin(), sModele.end());
-    vModele.push_back('\0');
-
-    const int nFichier = ::mkstemp(vModele.data());
-    if (nFichier < 0)
-        return errno;
-    const std::string sTemporaire(vModele.data());
-
-    // mkstemp gives 0600; a sheet is an ordinary document, readable as any
-    // file the user makes.
-    const mode_t nMasque = ::umask(0);
-    ::umask(nMasque);
-    int nErreur = 0;
-    if (::fchmod(nFichier, 0666 & ~nMasque) != 0 || !EcrireTout(nFichier, contenu) || ::fsync(nFichier) != 0)
-        nErreur = errno;
-    if (::close(nFichier) != 0 && nErreur == 0)
-        nErreur = errno;
-    if (nErreur == 0 && ::rename(sTemporaire.c_str(), sFichier.c_str()) != 0)
-        nErreur = errno;
-    if (nErreur != 0)
-        ::unlink(sTemporaire.c_str());
-    return nErreur;
-}
-
-
 } // namespace
 
 FonctionChoisirSortieFiche ChoisirSortieFiche = &ChoisirSortieFicheParMenu;
@@ -202,7 +142,10 @@ QString EnregistrerFichePdf(const FicheImprimable& fiche, const QString& sChemin
         if (!DessinerFiche(fiche, ecrivain))
             return ErreurFiche(QStringLiteral("la fiche n'a pas pu être mise en page"));
     }
-    const int nErreur = EcrireParRemplacement(QFile::encodeName(sChemin).toStdString(), pdf);
+    // Written beside the file, then renamed over it: a reader never sees half
+    // a PDF. A sheet is made again at will: no previous version is kept.
+    const int nErreur =
+        vorlance::RemplacerFichier(QFile::encodeName(sChemin).toStdString(), pdf.toStdString(), false);
     return nErreur == 0 ? QString() : ErreurFiche(RaisonSysteme(nErreur));
 }
 
