@@ -24,8 +24,6 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include <cerrno>
-
 namespace
 {
 
@@ -74,14 +72,6 @@ void PreparerA4(QPagedPaintDevice& support)
 QString ErreurFiche(const QString& sRaison)
 {
     return QStringLiteral("Impossible d'enregistrer la fiche : ") + sRaison;
-}
-
-QString RaisonSysteme(int nErreur)
-{
-    // A PDF is far bigger than a record file: a size limit is met here first.
-    if (nErreur == EFBIG)
-        return QStringLiteral("fichier trop volumineux");
-    return QString::fromStdString(vorlance::BDDParser::DescriptionErreur(nErreur));
 }
 
 } // namespace
@@ -146,7 +136,9 @@ QString EnregistrerFichePdf(const FicheImprimable& fiche, const QString& sChemin
     // a PDF. A sheet is made again at will: no previous version is kept.
     const int nErreur =
         vorlance::RemplacerFichier(QFile::encodeName(sChemin).toStdString(), pdf.toStdString(), false);
-    return nErreur == 0 ? QString() : ErreurFiche(RaisonSysteme(nErreur));
+    if (nErreur != 0)
+        return ErreurFiche(QString::fromStdString(vorlance::BDDParser::DescriptionErreur(nErreur)));
+    return QString();
 }
 
 SortieFiche ChoisirSortieFicheParMenu(QWidget* pParent)

@@ -312,6 +312,7 @@ std::string BDDParser::DescriptionErreur(int nErreur)
     case EROFS: return "support en lecture seule";
     case ENOSPC: return "disque plein";
     case EDQUOT: return "quota disque dépassé";
+    case EFBIG: return "fichier trop volumineux";
     case EIO: return "erreur d'entrée-sortie";
     case ELOOP: return "lien symbolique refusé";
     case ENAMETOOLONG: return "nom trop long";
