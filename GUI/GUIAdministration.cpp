@@ -42,13 +42,6 @@
 namespace
 {
 
-const char* const TITRE_NOTIFICATION = "Notification de l'Administration";
-
-QString Titre()
-{
-    return QString::fromUtf8(TITRE_NOTIFICATION);
-}
-
 // The notes as a document holds them: the raw text keeps non-breaking
 // spaces, which toPlainText() would turn into plain ones.
 QString TexteNotes(const QTextDocument& document)
@@ -383,7 +376,7 @@ void GUIAdministration::RetirerPouvoirsHorsCondition()
         mpAdministration->EnleverPouvoir(sDossier, sPouvoir);
     }
     if (!vPouvoirs.empty())
-        Notifier(this, Titre(), sMessage);
+        Notifier(this, TitreNotification(), sMessage);
 }
 
 // ---------------------------------------------------------------------------
@@ -391,7 +384,7 @@ void GUIAdministration::RetirerPouvoirsHorsCondition()
 
 void GUIAdministration::OpenDossier()
 {
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         const std::string sNom = EntreeCourante(*ui->comboBoxDossiers);
         if (!sNom.empty() && mpAdministration)
         {
@@ -425,7 +418,7 @@ void GUIAdministration::AfficherNouveauDossier(const std::string& sNom, vorlance
 
 void GUIAdministration::CreateDossier()
 {
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         const std::string sNom = Octets(ui->lineEditNouveauNom->text());
         if (sNom.empty() && mpAdministration)
             AfficherStatut(StatutNomNouveauManquant());
@@ -445,7 +438,7 @@ void GUIAdministration::CreateDossier()
 
 void GUIAdministration::SupprimerDossier()
 {
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         const std::string sNom = EntreeCourante(*ui->comboBoxDossiers);
         if (!sNom.empty() && mpAdministration)
         {
@@ -485,7 +478,7 @@ void GUIAdministration::ChangeGrade()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         if (mpDossierCourant)
             mpDossierCourant->SetGrade(ui->spinBoxGrade->value());
         AfficherDossier(mpDossierCourant);
@@ -497,7 +490,7 @@ void GUIAdministration::ChangePA()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         if (mpDossierCourant)
         {
             // Measured from the stored PA: beyond the box's range they show
@@ -517,7 +510,7 @@ void GUIAdministration::ChangePA()
 void GUIAdministration::SaveBDDDossiers()
 {
     // A save that fails must say so: the dossiers are not on disk.
-    const bool bEnregistre = ExecuterAvecNotification(this, Titre(), [this]() {
+    const bool bEnregistre = ExecuterAvecNotification(this, TitreNotification(), [this]() {
         if (mpAdministration)
         {
             CurseurOccupe curseur;
@@ -831,7 +824,7 @@ void GUIAdministration::ExporterPersonnage()
         return;
     const QString sChemin = AvecSuffixe(sChoisi, QStringLiteral("txt"));
     const QByteArray fichier = QFile::encodeName(sChemin);
-    const bool bExporte = ExecuterAvecNotification(this, Titre(), [this, &fichier]() {
+    const bool bExporte = ExecuterAvecNotification(this, TitreNotification(), [this, &fichier]() {
         mpDossierCourant->GetPersonnage()->ExporterFiche(fichier.toStdString(), mpDossierCourant->GetSuperieur());
     });
     if (bExporte)
@@ -901,9 +894,10 @@ void GUIAdministration::GenerationAleatoire()
     {
         if (mpDossierCourant && mpAdministration->GetDossier(sNom) == mpDossierCourant)
             mpDossierCourant = nullptr;
-        ExecuterAvecNotification(this, Titre(), [this, &sNom]() { mpAdministration->SupprimerDossier(sNom); });
+        ExecuterAvecNotification(this, TitreNotification(),
+                                 [this, &sNom]() { mpAdministration->SupprimerDossier(sNom); });
     }
-    Notifier(this, Titre(), sErreur);
+    Notifier(this, TitreNotification(), sErreur);
 }
 
 // ---------------------------------------------------------------------------
@@ -975,7 +969,7 @@ void GUIAdministration::AgirSurLaLigne(QTableView& table, const QStandardItemMod
 void GUIAdministration::AppliquerRegle(const std::function<void()>& regle)
 {
     msRaisonRefus.clear();
-    if (!ExecuterAvecNotification(this, Titre(), regle))
+    if (!ExecuterAvecNotification(this, TitreNotification(), regle))
         // After the box: a condition that fails is explained by the clause
         // the administration recorded.
         RetenirRaisonRefus();

@@ -27,7 +27,6 @@
 namespace
 {
 
-const char* const TITRE_NOTIFICATION = "Notification de l'Administration";
 // The condensed face of the window: long talent names stay on one line.
 const char* const POLICE = "DejaVu Sans Condensed";
 
@@ -199,7 +198,7 @@ QString ImprimerFiche(QWidget* pParent, vorlance::IAdministration& administratio
     const QString sErreur = EnregistrerFichePdf(fiche, sChemin);
     if (!sErreur.isEmpty())
     {
-        Notifier(pParent, QString::fromUtf8(TITRE_NOTIFICATION), sErreur);
+        Notifier(pParent, TitreNotification(), sErreur);
         return QString();
     }
     return QStringLiteral("Fiche imprimée : ") + QDir::toNativeSeparators(sChemin);

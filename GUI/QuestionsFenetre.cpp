@@ -53,7 +53,7 @@ bool AccepterSortie(QWidget* pParent, const std::vector<vorlance::IAdministratio
     // the changes of that faction still in memory.
     bool bToutEnregistre = true;
     for (vorlance::IAdministration* pAdministration : vModifiees)
-        if (!ExecuterAvecNotification(pParent, QStringLiteral("Notification de l'Administration"),
+        if (!ExecuterAvecNotification(pParent, TitreNotification(),
                                       [pAdministration]() {
                                           // Released before the box of a failed save.
                                           CurseurOccupe curseur;
