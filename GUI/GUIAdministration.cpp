@@ -818,8 +818,8 @@ void GUIAdministration::ExporterPersonnage()
 {
     if (!mpDossierCourant)
         return;
-    const QString sChoisi =
-        ChoisirFichierAEnregistrer(this, tr("Text files (*.txt)"), Texte(NomDossier()) + QStringLiteral(".txt"));
+    const QString sChoisi = ChoisirFichierAEnregistrer(this, tr("Text files (*.txt)"),
+                                                       NomDeFichierPropose(Texte(NomDossier()), QStringLiteral("txt")));
     if (sChoisi.isEmpty())
         return;
     const QString sChemin = AvecSuffixe(sChoisi, QStringLiteral("txt"));

@@ -186,12 +186,8 @@ QString ImprimerFiche(QWidget* pParent, vorlance::IAdministration& administratio
         return sDestination.isEmpty() ? QString() : QStringLiteral("Fiche imprimée : ") + sDestination;
     }
 
-    // A name holding "/" would propose a file in another folder.
-    QString sNomPropose = fiche.sNom;
-    sNomPropose.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (sNomPropose.isEmpty())
-        sNomPropose = QStringLiteral("fiche");
-    QString sChemin = ChoisirFichierAEnregistrer(pParent, QStringLiteral("PDF (*.pdf)"), sNomPropose + QStringLiteral(".pdf"));
+    QString sChemin = ChoisirFichierAEnregistrer(pParent, QStringLiteral("PDF (*.pdf)"),
+                                                 NomDeFichierPropose(fiche.sNom, QStringLiteral("pdf")));
     if (sChemin.isEmpty())
         return QString();
     sChemin = AvecSuffixe(sChemin, QStringLiteral("pdf"));
