@@ -3,6 +3,7 @@
 #include "GUI/Administrations.h"
 #include "GUI/CurseurOccupe.h"
 #include "GUI/DialogueFichier.h"
+#include "GUI/FicheImprimable.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/ImageDeFond.h"
 #include "GUI/ImpressionFiche.h"
@@ -36,7 +37,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 namespace
@@ -76,19 +76,11 @@ std::string EntreeCourante(const QComboBox& liste)
     return Octets(liste.currentText());
 }
 
-// A rank in half levels, shown as a level: 3 gives 1.5, 4 gives 2.
-QString Niveau(unsigned nRang)
-{
-    std::ostringstream flux;
-    flux << nRang * 0.5;
-    return Texte(flux.str());
-}
-
 QList<QStandardItem*> Ligne(const std::string& sNom, unsigned nRang)
 {
     QStandardItem* pNom = new QStandardItem(Texte(sNom));
     pNom->setData(QByteArray(sNom.data(), static_cast<qsizetype>(sNom.size())), Qt::UserRole);
-    return {pNom, new QStandardItem(Niveau(nRang))};
+    return {pNom, new QStandardItem(NiveauFiche(nRang))};
 }
 
 // Sets the flag for the life of the object and gives it back its former value.
