@@ -1,6 +1,5 @@
 #include "GUI/GUIAdministration.h"
 
-#include "GUI/Administrations.h"
 #include "GUI/CurseurOccupe.h"
 #include "GUI/DialogueFichier.h"
 #include "GUI/FicheImprimable.h"
@@ -1036,7 +1035,7 @@ void GUIAdministration::closeEvent(QCloseEvent* pEvenement)
 {
     // The last window closed ends the program: unsaved dossiers are asked
     // about first.
-    if (EstDerniereFenetre(this) && !AccepterSortie(this, AdministrationsExistantes()))
+    if (FermetureRefusee(this))
     {
         pEvenement->ignore();
         return;

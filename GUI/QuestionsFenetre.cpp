@@ -1,5 +1,6 @@
 #include "GUI/QuestionsFenetre.h"
 
+#include "GUI/Administrations.h"
 #include "GUI/CurseurOccupe.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/Notification.h"
@@ -74,4 +75,9 @@ bool EstDerniereFenetre(const QWidget* pFenetre)
             return false;
     }
     return true;
+}
+
+bool FermetureRefusee(QWidget* pFenetre)
+{
+    return EstDerniereFenetre(pFenetre) && !AccepterSortie(pFenetre, AdministrationsExistantes());
 }
