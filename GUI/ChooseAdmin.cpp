@@ -74,7 +74,7 @@ void ChooseAdmin::Quitter()
 
 void ChooseAdmin::closeEvent(QCloseEvent* pEvenement)
 {
-    if (!mbSortieAcceptee && EstDerniereFenetre(this) && !AccepterSortie(this, AdministrationsExistantes()))
+    if (!mbSortieAcceptee && FermetureRefusee(this))
     {
         pEvenement->ignore();
         return;

@@ -24,6 +24,15 @@ QString AvecSuffixe(const QString& sChemin, const QString& sSuffixe)
     return sChemin + QLatin1Char('.') + sSuffixe;
 }
 
+QString NomDeFichierPropose(const QString& sNom, const QString& sSuffixe)
+{
+    QString sNomPropose = sNom;
+    sNomPropose.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (sNomPropose.isEmpty())
+        sNomPropose = QStringLiteral("fiche");
+    return sNomPropose + QLatin1Char('.') + sSuffixe;
+}
+
 QString ChoisirFichierAEnregistrerParFenetre(QWidget* pParent, const QString& sFiltre, const QString& sNomPropose)
 {
     QFileDialog dialogue(pParent, QString(), QString(), QString());

@@ -30,6 +30,11 @@ typedef QString (*FonctionChoisirFichierAEnregistrer)(QWidget* pParent, const QS
 // sChemin with "." + sSuffixe added when its file name has no suffix.
 QString AvecSuffixe(const QString& sChemin, const QString& sSuffixe);
 
+// The file name a save dialog proposes for a dossier's sheet: its name, "/"
+// replaced by "-" (it would name a file in another folder), "fiche" for an
+// empty name, then "." + sSuffixe.
+QString NomDeFichierPropose(const QString& sNom, const QString& sSuffixe);
+
 QString ChoisirFichierAEnregistrerParFenetre(QWidget* pParent, const QString& sFiltre, const QString& sNomPropose);
 
 // ChoisirFichierAEnregistrerParFenetre unless a test has put another function

@@ -71,7 +71,6 @@ void TrierEnFrancais(std::vector<Ligne>& vLignes)
 
 QString NiveauFiche(unsigned nRang)
 {
-    // The same writing as the window's lists: no trailing ".0".
     std::ostringstream flux;
     flux << nRang * 0.5;
     return QString::fromStdString(flux.str());

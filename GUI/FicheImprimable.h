@@ -63,7 +63,8 @@ struct FicheImprimable
 // The sheet of a dossier of this administration (which gives the faction).
 FicheImprimable ContenuFiche(vorlance::IAdministration& administration, const vorlance::IDossier& dossier);
 
-// A rank in half levels as the window's lists show it: 11 gives "5.5", 4 gives "2".
+// A rank in half levels, as the window's lists and the sheet show it: 11
+// gives "5.5", 4 gives "2" (no trailing ".0").
 QString NiveauFiche(unsigned nRang);
 
 #endif

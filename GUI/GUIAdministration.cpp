@@ -1,8 +1,8 @@
 #include "GUI/GUIAdministration.h"
 
-#include "GUI/Administrations.h"
 #include "GUI/CurseurOccupe.h"
 #include "GUI/DialogueFichier.h"
+#include "GUI/FicheImprimable.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/ImageDeFond.h"
 #include "GUI/ImpressionFiche.h"
@@ -36,18 +36,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 namespace
 {
-
-const char* const TITRE_NOTIFICATION = "Notification de l'Administration";
-
-QString Titre()
-{
-    return QString::fromUtf8(TITRE_NOTIFICATION);
-}
 
 // The notes as a document holds them: the raw text keeps non-breaking
 // spaces, which toPlainText() would turn into plain ones.
@@ -83,19 +75,11 @@ std::string EntreeCourante(const QComboBox& liste)
     return Octets(liste.currentText());
 }
 
-// A rank in half levels, shown as a level: 3 gives 1.5, 4 gives 2.
-QString Niveau(unsigned nRang)
-{
-    std::ostringstream flux;
-    flux << nRang * 0.5;
-    return Texte(flux.str());
-}
-
 QList<QStandardItem*> Ligne(const std::string& sNom, unsigned nRang)
 {
     QStandardItem* pNom = new QStandardItem(Texte(sNom));
     pNom->setData(QByteArray(sNom.data(), static_cast<qsizetype>(sNom.size())), Qt::UserRole);
-    return {pNom, new QStandardItem(Niveau(nRang))};
+    return {pNom, new QStandardItem(NiveauFiche(nRang))};
 }
 
 // Sets the flag for the life of the object and gives it back its former value.
@@ -383,7 +367,7 @@ void GUIAdministration::RetirerPouvoirsHorsCondition()
         mpAdministration->EnleverPouvoir(sDossier, sPouvoir);
     }
     if (!vPouvoirs.empty())
-        Notifier(this, Titre(), sMessage);
+        Notifier(this, TitreNotification(), sMessage);
 }
 
 // ---------------------------------------------------------------------------
@@ -391,7 +375,7 @@ void GUIAdministration::RetirerPouvoirsHorsCondition()
 
 void GUIAdministration::OpenDossier()
 {
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         const std::string sNom = EntreeCourante(*ui->comboBoxDossiers);
         if (!sNom.empty() && mpAdministration)
         {
@@ -425,7 +409,7 @@ void GUIAdministration::AfficherNouveauDossier(const std::string& sNom, vorlance
 
 void GUIAdministration::CreateDossier()
 {
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         const std::string sNom = Octets(ui->lineEditNouveauNom->text());
         if (sNom.empty() && mpAdministration)
             AfficherStatut(StatutNomNouveauManquant());
@@ -445,7 +429,7 @@ void GUIAdministration::CreateDossier()
 
 void GUIAdministration::SupprimerDossier()
 {
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         const std::string sNom = EntreeCourante(*ui->comboBoxDossiers);
         if (!sNom.empty() && mpAdministration)
         {
@@ -485,7 +469,7 @@ void GUIAdministration::ChangeGrade()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         if (mpDossierCourant)
             mpDossierCourant->SetGrade(ui->spinBoxGrade->value());
         AfficherDossier(mpDossierCourant);
@@ -497,7 +481,7 @@ void GUIAdministration::ChangePA()
 {
     if (mbRafraichissement)
         return;
-    ExecuterAvecNotification(this, Titre(), [this]() {
+    ExecuterAvecNotification(this, TitreNotification(), [this]() {
         if (mpDossierCourant)
         {
             // Measured from the stored PA: beyond the box's range they show
@@ -517,7 +501,7 @@ void GUIAdministration::ChangePA()
 void GUIAdministration::SaveBDDDossiers()
 {
     // A save that fails must say so: the dossiers are not on disk.
-    const bool bEnregistre = ExecuterAvecNotification(this, Titre(), [this]() {
+    const bool bEnregistre = ExecuterAvecNotification(this, TitreNotification(), [this]() {
         if (mpAdministration)
         {
             CurseurOccupe curseur;
@@ -825,13 +809,13 @@ void GUIAdministration::ExporterPersonnage()
 {
     if (!mpDossierCourant)
         return;
-    const QString sChoisi =
-        ChoisirFichierAEnregistrer(this, tr("Text files (*.txt)"), Texte(NomDossier()) + QStringLiteral(".txt"));
+    const QString sChoisi = ChoisirFichierAEnregistrer(this, tr("Text files (*.txt)"),
+                                                       NomDeFichierPropose(Texte(NomDossier()), QStringLiteral("txt")));
     if (sChoisi.isEmpty())
         return;
     const QString sChemin = AvecSuffixe(sChoisi, QStringLiteral("txt"));
     const QByteArray fichier = QFile::encodeName(sChemin);
-    const bool bExporte = ExecuterAvecNotification(this, Titre(), [this, &fichier]() {
+    const bool bExporte = ExecuterAvecNotification(this, TitreNotification(), [this, &fichier]() {
         mpDossierCourant->GetPersonnage()->ExporterFiche(fichier.toStdString(), mpDossierCourant->GetSuperieur());
     });
     if (bExporte)
@@ -901,9 +885,10 @@ void GUIAdministration::GenerationAleatoire()
     {
         if (mpDossierCourant && mpAdministration->GetDossier(sNom) == mpDossierCourant)
             mpDossierCourant = nullptr;
-        ExecuterAvecNotification(this, Titre(), [this, &sNom]() { mpAdministration->SupprimerDossier(sNom); });
+        ExecuterAvecNotification(this, TitreNotification(),
+                                 [this, &sNom]() { mpAdministration->SupprimerDossier(sNom); });
     }
-    Notifier(this, Titre(), sErreur);
+    Notifier(this, TitreNotification(), sErreur);
 }
 
 // ---------------------------------------------------------------------------
@@ -975,7 +960,7 @@ void GUIAdministration::AgirSurLaLigne(QTableView& table, const QStandardItemMod
 void GUIAdministration::AppliquerRegle(const std::function<void()>& regle)
 {
     msRaisonRefus.clear();
-    if (!ExecuterAvecNotification(this, Titre(), regle))
+    if (!ExecuterAvecNotification(this, TitreNotification(), regle))
         // After the box: a condition that fails is explained by the clause
         // the administration recorded.
         RetenirRaisonRefus();
@@ -1050,7 +1035,7 @@ void GUIAdministration::closeEvent(QCloseEvent* pEvenement)
 {
     // The last window closed ends the program: unsaved dossiers are asked
     // about first.
-    if (EstDerniereFenetre(this) && !AccepterSortie(this, AdministrationsExistantes()))
+    if (FermetureRefusee(this))
     {
         pEvenement->ignore();
         return;

@@ -5,13 +5,13 @@
 #include "GUI/FicheImprimableHtml.h"
 #include "GUI/Notification.h"
 #include "recordfiles/BDDParser.h"
+#include "recordfiles/EcritureAtomique.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,19 +24,9 @@
 #include <QTextDocument>
 #include <QWidget>
 
-#include <cerrno>
-#include <string>
-#include <vector>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace
 {
 
-const char* const TITRE_NOTIFICATION = "Notification de l'Administration";
 // The condensed face of the window: long talent names stay on one line.
 const char* const POLICE = "DejaVu Sans Condensed";
 
@@ -82,67 +72,6 @@ QString ErreurFiche(const QString& sRaison)
 {
     return QStringLiteral("Impossible d'enregistrer la fiche : ") + sRaison;
 }
-
-QString RaisonSysteme(int nErreur)
-{
-    // A PDF is far bigger than a record file: a size limit is met here first.
-    if (nErreur == EFBIG)
-        return QStringLiteral("fichier trop volumineux");
-    return QString::fromStdString(vorlance::BDDParser::DescriptionErreur(nErreur));
-}
-
-bool EcrireTout(int nFichier, const QByteArray& contenu)
-{
-    const char* p = contenu.constData();
-    qsizetype nReste = contenu.size();
-    while (nReste > 0)
-    {
-        const ssize_t n = ::write(nFichier, p, static_cast<std::size_t>(nReste));
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        nReste -= n;
-    }
-    return true;
-}
-
-// Writes the bytes to a temporary file beside sFichier, then renames it over
-// sFichier: a reader never sees half a PDF, a failure leaves no file behind.
-// Returns 0, or the system's error number.
-int EcrireParRemplacement(const std::string& sFichier, const QByteArray& contenu)
-{
-    const std::string::size_type nBarre = sFichier.find_last_of('/');
-    const std::string sDossier =
-        nBarre == std::string::npos ? std::string(".") : (nBarre == 0 ? std::string("/") : sFichier.substr(0, nBarre));
-    std::string sModele = sDossier + "/.talmor-fiche-XXXXXX";
-    std::vector<char> vModele(sModele.begin(), sModele.end());
-    vModele.push_back('\0');
-
-    const int nFichier = ::mkstemp(vModele.data());
-    if (nFichier < 0)
-        return errno;
-    const std::string sTemporaire(vModele.data());
-
-    // mkstemp gives 0600; a sheet is an ordinary document, readable as any
-    // file the user makes.
-    const mode_t nMasque = ::umask(0);
-    ::umask(nMasque);
-    int nErreur = 0;
-    if (::fchmod(nFichier, 0666 & ~nMasque) != 0 || !EcrireTout(nFichier, contenu) || ::fsync(nFichier) != 0)
-        nErreur = errno;
-    if (::close(nFichier) != 0 && nErreur == 0)
-        nErreur = errno;
-    if (nErreur == 0 && ::rename(sTemporaire.c_str(), sFichier.c_str()) != 0)
-        nErreur = errno;
-    if (nErreur != 0)
-        ::unlink(sTemporaire.c_str());
-    return nErreur;
-}
-
 
 } // namespace
 
@@ -202,8 +131,13 @@ QString EnregistrerFichePdf(const FicheImprimable& fiche, const QString& sChemin
         if (!DessinerFiche(fiche, ecrivain))
             return ErreurFiche(QStringLiteral("la fiche n'a pas pu être mise en page"));
     }
-    const int nErreur = EcrireParRemplacement(QFile::encodeName(sChemin).toStdString(), pdf);
-    return nErreur == 0 ? QString() : ErreurFiche(RaisonSysteme(nErreur));
+    // Written beside the file, then renamed over it: a reader never sees half
+    // a PDF. A sheet is made again at will: no previous version is kept.
+    const int nErreur =
+        vorlance::RemplacerFichier(QFile::encodeName(sChemin).toStdString(), pdf.toStdString(), false);
+    if (nErreur != 0)
+        return ErreurFiche(QString::fromStdString(vorlance::BDDParser::DescriptionErreur(nErreur)));
+    return QString();
 }
 
 SortieFiche ChoisirSortieFicheParMenu(QWidget* pParent)
@@ -252,19 +186,15 @@ QString ImprimerFiche(QWidget* pParent, vorlance::IAdministration& administratio
         return sDestination.isEmpty() ? QString() : QStringLiteral("Fiche imprimée : ") + sDestination;
     }
 
-    // A name holding "/" would propose a file in another folder.
-    QString sNomPropose = fiche.sNom;
-    sNomPropose.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (sNomPropose.isEmpty())
-        sNomPropose = QStringLiteral("fiche");
-    QString sChemin = ChoisirFichierAEnregistrer(pParent, QStringLiteral("PDF (*.pdf)"), sNomPropose + QStringLiteral(".pdf"));
+    QString sChemin = ChoisirFichierAEnregistrer(pParent, QStringLiteral("PDF (*.pdf)"),
+                                                 NomDeFichierPropose(fiche.sNom, QStringLiteral("pdf")));
     if (sChemin.isEmpty())
         return QString();
     sChemin = AvecSuffixe(sChemin, QStringLiteral("pdf"));
     const QString sErreur = EnregistrerFichePdf(fiche, sChemin);
     if (!sErreur.isEmpty())
     {
-        Notifier(pParent, QString::fromUtf8(TITRE_NOTIFICATION), sErreur);
+        Notifier(pParent, TitreNotification(), sErreur);
         return QString();
     }
     return QStringLiteral("Fiche imprimée : ") + QDir::toNativeSeparators(sChemin);

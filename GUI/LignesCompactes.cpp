@@ -100,11 +100,6 @@ void LignesCompactes::Vider()
     std::vector<std::string>().swap(mvLignes);
 }
 
-void LignesCompactes::Reserver(std::size_t nLignes)
-{
-    mvLignes.reserve(nLignes);
-}
-
 void LignesCompactes::Ajouter(const std::vector<std::string>& vChamps)
 {
     mvLignes.push_back(Coder(vChamps));

@@ -20,7 +20,6 @@ public:
     std::size_t Taille() const;
     bool EstVide() const;
     void Vider();
-    void Reserver(std::size_t nLignes);
 
     // Appends a row (any field count, none included).
     void Ajouter(const std::vector<std::string>& vChamps);

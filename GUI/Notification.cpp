@@ -10,6 +10,11 @@ void NotifierParBoite(QWidget* pParent, const QString& sTitre, const QString& sT
 
 FonctionNotification Notifier = &NotifierParBoite;
 
+QString TitreNotification()
+{
+    return QStringLiteral("Notification de l'Administration");
+}
+
 QMessageBox::StandardButton DemanderParBoite(QWidget* pParent, const QString& sTitre, const QString& sTexte,
                                              QMessageBox::StandardButtons boutons,
                                              QMessageBox::StandardButton boutonParDefaut)

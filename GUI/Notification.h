@@ -17,6 +17,10 @@ void NotifierParBoite(QWidget* pParent, const QString& sTitre, const QString& sT
 // NotifierParBoite unless a test has put another function in its place.
 extern FonctionNotification Notifier;
 
+// The title of the boxes that tell the game master what became of an act of
+// his (a save, an export, a sheet, a refused entry).
+QString TitreNotification();
+
 // Every question to the user (delete? save before quitting?) goes through
 // Demander, for the same reason: a test answers it, and a question nobody
 // expected fails the test. Returns the button chosen; Escape or closing the

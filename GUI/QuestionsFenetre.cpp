@@ -1,5 +1,6 @@
 #include "GUI/QuestionsFenetre.h"
 
+#include "GUI/Administrations.h"
 #include "GUI/CurseurOccupe.h"
 #include "GUI/GestionErreurs.h"
 #include "GUI/Notification.h"
@@ -53,7 +54,7 @@ bool AccepterSortie(QWidget* pParent, const std::vector<vorlance::IAdministratio
     // the changes of that faction still in memory.
     bool bToutEnregistre = true;
     for (vorlance::IAdministration* pAdministration : vModifiees)
-        if (!ExecuterAvecNotification(pParent, QStringLiteral("Notification de l'Administration"),
+        if (!ExecuterAvecNotification(pParent, TitreNotification(),
                                       [pAdministration]() {
                                           // Released before the box of a failed save.
                                           CurseurOccupe curseur;
@@ -74,4 +75,9 @@ bool EstDerniereFenetre(const QWidget* pFenetre)
             return false;
     }
     return true;
+}
+
+bool FermetureRefusee(QWidget* pFenetre)
+{
+    return EstDerniereFenetre(pFenetre) && !AccepterSortie(pFenetre, AdministrationsExistantes());
 }

@@ -31,4 +31,10 @@ bool AccepterSortie(QWidget* pParent, const std::vector<vorlance::IAdministratio
 // ends the program.
 bool EstDerniereFenetre(const QWidget* pFenetre);
 
+// pFenetre is being closed. When it is the last window, closing it ends the
+// program: the user is first asked about the unsaved dossiers of every
+// administration opened (AccepterSortie). True when the user chose to stay,
+// the window then stays open.
+bool FermetureRefusee(QWidget* pFenetre);
+
 #endif

@@ -12,7 +12,6 @@
 #include "GUI/ModeleBDD.h"
 #include "GUI/Notification.h"
 #include "GUI/TexteUtf8.h"
-#include "administration/BaseDeDonnees.h"
 #include "administration/IAdministration.h"
 #include "recordfiles/BDDParser.h"
 #include "recordfiles/StringTools.h"
@@ -28,7 +27,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -86,7 +84,6 @@ guibdd::guibdd(GUIAdministration* pFenetreAdministration)
       mpModeleTypesGen(new ModeleBDD),
       mpModeleDossiers(new ModeleBDD),
       mpModeleCourant(nullptr),
-      mnColonnes(0),
       mpFenetreAdministration(nullptr),
       mpFiltre(new FiltreBDD),
       mnBaseAffichee(0)
@@ -293,14 +290,13 @@ void guibdd::changeEvent(QEvent* pEvenement)
 
 void guibdd::closeEvent(QCloseEvent* pEvenement)
 {
-    const bool bModifie = ModificationsNonEnregistrees();
     if (!QuitterLaTable())
     {
         pEvenement->ignore();
         return;
     }
     // Edits given up: the table shows the file again.
-    if (bModifie && ModificationsNonEnregistrees())
+    if (ModificationsNonEnregistrees())
         RelireBase();
     pEvenement->accept();
 }
@@ -331,7 +327,6 @@ void guibdd::ChargerBase()
     CurseurOccupe curseur;
     mnErreurLecture = 0;
     mpModeleCourant = nullptr;
-    mnColonnes = 0;
     for (int nBase = 0; nBase < static_cast<int>(BasesBDD().size()); ++nBase)
         Modele(nBase)->Vider();
     mnBaseAffichee = ui->comboBoxBDD->currentIndex();
@@ -345,7 +340,6 @@ void guibdd::ChargerBase()
 
     const DescriptionBase& base = BasesBDD()[static_cast<std::size_t>(nBase)];
     mpModeleCourant = Modele(nBase);
-    mnColonnes = static_cast<unsigned>(base.vEntetes.size());
     // Read straight into the table's rows: the editor keeps no other copy of
     // the file.
     mnErreurLecture = mpModeleCourant->Lire(nBase, base.sFichier);
@@ -420,7 +414,7 @@ bool guibdd::QuitterLaTable()
 
 bool guibdd::EcrireTable()
 {
-    if (!mpModeleCourant || mnColonnes == 0)
+    if (!mpModeleCourant)
         return true;
     const bool bDossiers = mpModeleCourant->GetBase() == BaseDossiers;
     if (bDossiers && !ConfirmerEcritureDossiers())
@@ -507,17 +501,9 @@ void guibdd::ApresEcriture(bool bDossiers, const std::vector<vorlance::IAdminist
             pAdministration->ChargerBDD();
         // Each administration takes its own dossiers from the rows just
         // written instead of reading the file again.
-        const bool bLignesEcrites = mpModeleCourant &&
-                                    BasesBDD()[static_cast<std::size_t>(mpModeleCourant->GetBase())].sFichier ==
-                                        std::string(vorlance::gsFichierDossiers);
         if (bDossiers)
             for (vorlance::IAdministration* pAdministration : vOuvertes)
-            {
-                if (bLignesEcrites)
-                    pAdministration->RechargerDossiers(vLignesEcrites);
-                else
-                    pAdministration->RechargerDossiers();
-            }
+                pAdministration->RechargerDossiers(vLignesEcrites);
         if (mpFenetreAdministration)
         {
             if (bDossiers)

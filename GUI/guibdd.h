@@ -112,8 +112,6 @@ private:
     ModeleBDD* mpModeleDossiers;
     // One of the six, or null when no database is shown.
     ModeleBDD* mpModeleCourant;
-    // Field count of the database shown; 0 when none.
-    unsigned mnColonnes;
     GUIAdministration* mpFenetreAdministration;
     // Sorting and filtering between the model shown and the table. Owned.
     FiltreBDD* mpFiltre;

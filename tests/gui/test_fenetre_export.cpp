@@ -23,6 +23,7 @@ private slots:
     void cheminChoisi_data();
     void cheminChoisi();
     void annule();
+    void nomAvecBarreOblique();
     void superieurDuDossier();
 
 private:
@@ -87,6 +88,20 @@ void TestFenetreExport::annule()
     QCOMPARE(DialoguesEnregistrement()[0].sNomPropose, QString("Adam.txt"));
     QVERIFY(Element<QLabel>(fenetre, "labelStatut")->text().isEmpty());
     QVERIFY(!mpRepertoire->Existe("Adam.txt"));
+}
+
+// A "/" in the name would propose a file in another folder.
+void TestFenetreExport::nomAvecBarreOblique()
+{
+    mpRepertoire->EcrireLignes("BDD/Dossiers.dat", {"A/B;10;0;0;Ange;3;Michel;0;4;4;4;4;4;4;4;Talents:;Pouvoirs:;"});
+    GUIAdministration fenetre;
+    fenetre.SetAdministration(Ange());
+    OuvrirDossier(fenetre, "A/B");
+    QCOMPARE(NomDossierCourant(fenetre), QString("A/B"));
+    CheminChoisi().clear();
+    Element<QPushButton>(fenetre, "pushButton")->click();
+    QCOMPARE(DialoguesEnregistrement().size(), std::size_t(1));
+    QCOMPARE(DialoguesEnregistrement()[0].sNomPropose, QString("A-B.txt"));
 }
 
 // Bagarre is a primary talent, secondary for Michel, Adam's superior: the

@@ -249,6 +249,7 @@ private slots:
     void destinationImpossible_data();
     void destinationImpossible();
     void limiteDeTailleGardeLAncienFichier();
+    void pdfSurUnLienRemplaceSaCible();
     void pdfExistantRemplaceSeulementSurReponse();
     void suffixeAjoute();
     void choixAnnule();
@@ -628,6 +629,25 @@ void TestFicheImprimable::limiteDeTailleGardeLAncienFichier()
     QCOMPARE(sErreur, U("Impossible d'enregistrer la fiche : fichier trop volumineux"));
     QCOMPARE(mpRepertoire->LireFichier("fiche.pdf"), std::string("ancienne fiche"));
     QCOMPARE(Entrees(mpRepertoire->Chemin()), (std::set<std::string>{"BDD", "fiche.pdf"}));
+}
+
+void TestFicheImprimable::pdfSurUnLienRemplaceSaCible()
+{
+    // The user's "fiche.pdf" is a link to the sheet kept in a shared folder:
+    // the new sheet goes to that file, the link stays as it was.
+    mpRepertoire->EcrireFichier("Partage/eloise.pdf", "ancienne fiche");
+    fs::create_symlink("Partage/eloise.pdf", mpRepertoire->Chemin() + "/fiche.pdf");
+
+    QCOMPARE(EnregistrerFichePdf(
+                 ContenuFiche(*vorlance::AdministrationAnge::GetInstance(), *DossierAnge("Éloïse Marchand")),
+                 Chemin("fiche.pdf")),
+             QString());
+    QVERIFY(fs::is_symlink(mpRepertoire->Chemin() + "/fiche.pdf"));
+    QCOMPARE(fs::read_symlink(mpRepertoire->Chemin() + "/fiche.pdf").string(), std::string("Partage/eloise.pdf"));
+    QVERIFY(TexteDuPdf(Chemin("Partage/eloise.pdf")).contains(U("Éloïse Marchand")));
+    // A sheet keeps no previous version, and no temporary is left.
+    QCOMPARE(Entrees(mpRepertoire->Chemin()), (std::set<std::string>{"BDD", "Partage", "fiche.pdf"}));
+    QCOMPARE(Entrees(mpRepertoire->Chemin() + "/Partage"), std::set<std::string>{"eloise.pdf"});
 }
 
 void TestFicheImprimable::pdfExistantRemplaceSeulementSurReponse()

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,6 +195,26 @@ TEST_F(SauvegardeFichierTest, SansCopieDeSecoursPossibleLaSauvegardeEstRefusee)
     fs::create_directories("BDD/Talents.dat.bak");
     EXPECT_TRUE(Enregistrer("BDD/Talents.dat", {{"premier"}}, &sErreur)) << sErreur;
     EXPECT_EQ(mRepertoire.LireFichier("BDD/Talents.dat"), "premier\n");
+}
+
+TEST_F(SauvegardeFichierTest, FichierTropVolumineuxPourLaLimiteDuSysteme)
+{
+    mRepertoire.EcrireFichier("BDD/Dossiers.dat", "ancien\n");
+    rlimit avant{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+    rlimit limite = avant;
+    limite.rlim_cur = 16;
+    void (*pAncienGestionnaire)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    std::string sErreur;
+    const bool bReussi = Enregistrer("BDD/Dossiers.dat", {{std::string(64, 'x')}}, &sErreur);
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, pAncienGestionnaire);
+
+    EXPECT_FALSE(bReussi);
+    EXPECT_EQ(sErreur, "Impossible d'enregistrer BDD/Dossiers.dat : fichier trop volumineux");
+    EXPECT_EQ(mRepertoire.LireFichier("BDD/Dossiers.dat"), "ancien\n");
+    EXPECT_FALSE(mRepertoire.Existe("BDD/Dossiers.dat.tmp"));
 }
 
 TEST_F(SauvegardeFichierTest, UnChampQuiCommenceParUneMarqueDOrdreDesOctetsEstRelu)
