@@ -9,6 +9,8 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace vorlance
 {
@@ -98,6 +100,22 @@ QStringList PiloteFenetres::PrendreNotifications()
 int PiloteFenetres::GetQuestions()
 {
     return gnQuestions;
+}
+
+double PiloteFenetres::PicMemoireMo()
+{
+    std::ifstream statut("/proc/self/status");
+    std::string sLigne;
+    while (std::getline(statut, sLigne))
+    {
+        if (sLigne.rfind("VmHWM:", 0) != 0)
+            continue;
+        std::istringstream flux(sLigne.substr(6));
+        double fKo = -1.0;
+        flux >> fKo;
+        return fKo < 0.0 ? -1.0 : fKo / 1024.0;
+    }
+    return -1.0;
 }
 
 std::vector<QWidget*> PiloteFenetres::TopLevel()

@@ -60,6 +60,12 @@ public:
         throw std::runtime_error(std::string("fenetre introuvable : ") + sQuoi);
     }
 
+    // Peak resident memory of the process, in megabytes (VmHWM of
+    // /proc/self/status); negative when unknown. Not getrusage: its peak
+    // survives exec, so a child started by a process that has already held
+    // 400 MB would report them as its own.
+    static double PicMemoireMo();
+
 private:
     static std::vector<QWidget*> TopLevel();
 };

@@ -1,6 +1,5 @@
 #include "ScenarioMemoire.h"
 
-#include "BaseSynthetique.h"
 #include "PiloteFenetres.h"
 
 #include "GUI/Administrations.h"
@@ -34,7 +33,7 @@ ScenarioMemoire::Pics ScenarioMemoire::Executer()
         }
         if (AdministrationsExistantes().size() != 6)
             throw std::runtime_error("les six administrations ne sont pas ouvertes");
-        pics.fSixFactionsMo = BaseSynthetique::PicMemoireMo();
+        pics.fSixFactionsMo = PiloteFenetres::PicMemoireMo();
 
         PiloteFenetres::Trouver<QPushButton>(choix, "ButtonBDD")->click();
         PiloteFenetres::Attendre();
@@ -45,7 +44,7 @@ ScenarioMemoire::Pics ScenarioMemoire::Executer()
             throw std::runtime_error("l'editeur ne propose pas \"Dossiers\"");
         pBases->setCurrentIndex(nDossiers);
         PiloteFenetres::Attendre();
-        pics.fEditeurMo = BaseSynthetique::PicMemoireMo();
+        pics.fEditeurMo = PiloteFenetres::PicMemoireMo();
     }
     PiloteFenetres::Attendre();
     DetruireAdministrations();
